@@ -1,0 +1,429 @@
+// The IL text file: what the reader builds from the hand-written fixtures,
+// which damaged files it rejects and why, and what the writer prints for small
+// graphs built in memory.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frontend/driver/diagnostics.h"
+#include "frontend/driver/pools.h"
+#include "frontend/ilfile/il_file.h"
+
+namespace {
+
+std::string fixture(const char* name) {
+  std::ifstream in(std::string(TOOLKIT_SOURCE_DIR) + "/tests/e2e/cases/ilfile/fixtures/" + name,
+                   std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+atom* plain_atom(const char* text) {
+  atom* a = pool_new<atom>();
+  a->text = text;
+  a->length = static_cast<uint32_t>(std::strlen(text));
+  return a;
+}
+
+il_read_result read_text(const std::string& text, il_receive_symbol_fn symbols = nullptr) {
+  return il_read_buffer(reinterpret_cast<const unsigned char*>(text.data()), text.size(), plain_atom,
+                        symbols);
+}
+
+std::string write_text(il_header* h, bool module_mode = false) {
+  char* buf = nullptr;
+  size_t size = 0;
+  FILE* out = open_memstream(&buf, &size);
+  il_write_graph(out, h, module_mode);
+  std::fclose(out);
+  std::string s(buf, size);
+  std::free(buf);
+  return s;
+}
+
+// Replaces the first occurrence of from (which must occur) by to.
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+class IlFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pools_reset();
+    diagnostics_reset();
+  }
+};
+
+const char* const header_line = "VAROK IL file (v2.30F)\f\f\n";
+
+TEST_F(IlFile, ReaderBuildsTheFixtureGraph) {
+  il_read_result r = read_text(fixture("arrays.cil"));
+  ASSERT_EQ(r.status, il_read_ok);
+  il_header* h = r.header;
+  EXPECT_STREQ(h->compiler_version, "2.4.1");
+  EXPECT_EQ(h->flags, 1u);
+  EXPECT_EQ(h->source_language, 1);
+  source_file* f = h->primary_source_file;
+  ASSERT_NE(f, nullptr);
+  EXPECT_STREQ(f->file_name, "a,b\n\f.f90");  // length alone delimits a string
+  EXPECT_EQ(f->full_name, nullptr);          // "0h" is an absent string
+  EXPECT_EQ(f->last_seq_number, 0xFFFFFFFFu);
+  ASSERT_NE(f->first_child_file, nullptr);
+  EXPECT_EQ(f->first_child_file, f->last_child_file);
+  EXPECT_STREQ(f->first_child_file->full_name, "/usr/inc.h");
+
+  object* program = h->main_routine;
+  ASSERT_NE(program, nullptr);
+  EXPECT_STREQ(program->corresp.name->text, "ARR");
+  EXPECT_EQ(program->storage_class, sc_program);
+  scope* u = program->assoc_scope;
+  ASSERT_NE(u, nullptr);
+  EXPECT_EQ(u->assoc_routine, program);
+
+  // Derived types: the second one's name is the empty atom, not an absent one.
+  type* pt = u->types;
+  ASSERT_NE(pt, nullptr);
+  EXPECT_EQ(pt->type_code, tk_derived_type);
+  ASSERT_NE(pt->next, nullptr);
+  ASSERT_NE(pt->next->corresp.name, nullptr);
+  EXPECT_STREQ(pt->next->corresp.name->text, "");
+  EXPECT_TRUE(pt->next->is_seq);
+  EXPECT_EQ(pt->first_field->assoc_derived_type, pt);
+  EXPECT_EQ(pt->first_field->corresp.scope_depth, 255u);
+
+  // The array and its bounds block: 1:2, -1:N.
+  object* a = u->objects;
+  EXPECT_STREQ(a->corresp.name->text, "A");
+  EXPECT_EQ(a->association_offset, -8);
+  type* arr = a->type;
+  EXPECT_EQ(arr->type_code, tk_farray);
+  EXPECT_EQ(arr->rank, 2);
+  bound_info_entry* b = arr->bound_info;
+  ASSERT_NE(b, nullptr);
+  ASSERT_EQ(b->rank, 2u);
+  EXPECT_EQ(b->lower(0).kind, bk_constant);
+  EXPECT_EQ(b->lower(0).value, 1);
+  EXPECT_EQ(b->lower(1).value, -1);
+  EXPECT_EQ(b->upper(0).value, 2);
+  EXPECT_EQ(b->upper(1).kind, bk_expression);
+  object* n = a->next;
+  ASSERT_NE(b->upper(1).expr, nullptr);
+  EXPECT_EQ(b->upper(1).expr->object, n);
+  EXPECT_STREQ(n->corresp.name->text, "N");
+  type* integer = n->type;
+  EXPECT_EQ(integer->kind, any_kind);
+  EXPECT_EQ(integer->corresp.scope_depth, 0xFFFFFFFFu);
+  EXPECT_EQ(n->next->corresp.scope_depth, 300u);
+  EXPECT_EQ(n->next->type->length.kind, bk_constant);
+  EXPECT_EQ(n->next->type->length.value, 5);
+
+  // Constants and their value bytes.
+  constant* c = u->constants;
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->value[0], 2);
+  ASSERT_NE(c->next, nullptr);
+  EXPECT_EQ(c->next->value[3], 0xFF);
+  label* l = u->labels;
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->kind, lk_format);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(l->format_constant->value), 4), "(I5)");
+
+  // The namelist group's original name comes after the group in the file.
+  namelist_group* g = u->namelist_groups;
+  ASSERT_NE(g, nullptr);
+  EXPECT_STREQ(g->corresp.name->text, "GRP");
+  ASSERT_NE(g->original_name, nullptr);
+  EXPECT_STREQ(g->original_name->text, "grp");
+  EXPECT_EQ(g->member_list->object, a);
+
+  // Every record's header word holds its index.
+  EXPECT_EQ(n->header, 3u);
+  EXPECT_EQ(g->original_name->header, 8u);
+}
+
+struct Damage {
+  const char* name;
+  const char* fixture;
+  const char* from;
+  const char* to;
+  il_read_status why;
+  const char* from2 = nullptr;  // a second change, when one is not enough
+  const char* to2 = nullptr;
+};
+
+const Damage damages[] = {
+    {"version", "assign.cil", "v2.30F", "v2.31F", il_read_bad_header},
+    {"header without form feeds", "assign.cil", "\f\f\n", "\n", il_read_bad_header},
+    {"string shorter", "assign.cil", "f0=9hhello", "f0=8hhello", il_read_bad_field},
+    {"string past the file", "assign.cil", "a1=1hI", "a1=99999hI", il_read_bad_field},
+    {"string past its pool", "assign.cil", ",w55,", ",w54,", il_read_pool_overflow},
+    {"pool one byte larger", "assign.cil", ",w55,", ",w56,", il_read_count_mismatch},
+    {"index past count", "assign.cil", "\nx2=", "\nx3=", il_read_bad_index},
+    {"index twice", "assign.cil", "\nx2=", "\nx1=", il_read_duplicate},
+    {"reference past count", "assign.cil", ",23,x1\n", ",23,x3\n", il_read_bad_index},
+    {"reference of the wrong kind", "assign.cil", "o1=a1,", "o1=t0,", il_read_wrong_kind},
+    {"reference to a pool", "assign.cil", "o1=a1,", "o1=w0,", il_read_wrong_kind},
+    {"unknown kind letter", "assign.cil", "o1=a1,", "o1=g0,", il_read_bad_field},
+    {"no end line", "assign.cil", "\n0\n", "\n", il_read_bad_end},
+    {"line feed after end", "assign.cil", "\n0\n", "\n0\n\n", il_read_bad_end},
+    {"record after end", "assign.cil", "\n0\n", "\n0\na0=1hP\n", il_read_bad_end},
+    {"count too large", "assign.cil", ",x3,", ",x4294967295,", il_read_too_large},
+    {"count past 32 bits", "assign.cil", ",x3,", ",x4294967296,", il_read_bad_counts},
+    {"kind missing", "assign.cil", ",q0,", ",", il_read_bad_counts},
+    {"kind twice", "assign.cil", ",q0,", ",q0,q0,", il_read_bad_counts},
+    {"no header record", "assign.cil", "0,h1,", "0,h0,", il_read_bad_counts},
+    {"two header records", "assign.cil", "0,h1,", "0,h2,", il_read_bad_counts},
+    {"value bytes short", "assign.cil", "4x01000000", "2x0100", il_read_count_mismatch},
+    {"hex in lower case", "arrays.cil", "4xFFFFFFFF", "4xffffffff", il_read_bad_field},
+    {"flag letter", "assign.cil", "t0=0,0:0,YN", "t0=0,0:0,YX", il_read_bad_field},
+    {"storage class", "assign.cil", "o1=a1,2:14,YN,1,0,t0,0,", "o1=a1,2:14,YN,1,0,t0,15,",
+     il_read_bad_code},
+    {"operator kind", "assign.cil", ",1,0,23,x1", ",1,0,72,x1", il_read_bad_code},
+    {"statement kind", "assign.cil", "s1=3:3,0,0,", "s1=3:3,0,37,", il_read_bad_code},
+    {"node kind only in memory", "assign.cil", ",NYNNNNNNNNNN,4,0,c0", ",NYNNNNNNNNNN,21,0,c0",
+     il_read_bad_code},
+    {"kind row", "assign.cil", ",YNNN,1,1\n", ",YNNN,1,2\n", il_read_bad_code},
+    {"source language", "assign.cil", ",N,1\n", ",N,2\n", il_read_bad_code},
+    {"list cycle", "assign.cil", "x2=3:7,t0,0,", "x2=3:7,t0,x1,", il_read_cycle},
+    {"list onto itself", "assign.cil", "x2=3:7,t0,0,", "x2=3:7,t0,x2,", il_read_cycle},
+    {"leading zero", "assign.cil", "o1=a1,2:14", "o1=a1,02:14", il_read_bad_field},
+    {"minus zero", "assign.cil", ",YNNN,1,1\n", ",YNNN,1,-0\n", il_read_bad_field},
+    {"plus sign", "assign.cil", "o1=a1,2:14,YN,1", "o1=a1,2:14,YN,+1", il_read_bad_field},
+    {"column past 16 bits", "assign.cil", "o1=a1,2:14", "o1=a1,2:65536", il_read_bad_field},
+    {"int past 32 bits", "assign.cil", "o1=a1,2:14,YN,1,", "o1=a1,2:14,YN,2147483648,",
+     il_read_bad_field},
+    {"byte field past 8 bits", "assign.cil", ",-1,0,4,4,", ",-1,0,4,256,", il_read_bad_field},
+    {"non-derived type with a next", "assign.cil", "t0=0,0:0,YN,-1,0,", "t0=0,0:0,YN,-1,t0,",
+     il_read_bad_field},
+    {"bounds reference off a record", "arrays.cil", ",0,b0\n", ",0,b8\n", il_read_bad_bounds},
+    {"bounds of another rank", "arrays.cil", ",t0,2,0,b0\n", ",t0,3,0,b0\n", il_read_bad_bounds},
+    {"bounds count larger", "arrays.cil", ",b40,", ",b56,", il_read_count_mismatch},
+    {"bounds past the count", "arrays.cil", ",b40,", ",b24,", il_read_bad_bounds},
+    {"bounds size not 8 + 16 r", "arrays.cil", "b0=40,", "b0=32,", il_read_bad_bounds},
+    {"bounds negative size", "arrays.cil", "b0=40,", "b0=-40,", il_read_bad_bounds},
+    {"bound kind", "arrays.cil", "b0=40,1,1,", "b0=40,6,1,", il_read_bad_code},
+    {"record of a kind counted 0", "assign.cil", "\n0\n", "\np0=0,0:0,NN,0,0,0,NNNN\n0\n",
+     il_read_bad_index},
+    {"record of a pool", "assign.cil", "\n0\n", "\nw0=0\n0\n", il_read_bad_record},
+    {"blank before a field", "assign.cil", "o1=a1,2:14", "o1=a1, 2:14", il_read_bad_field},
+    {"carriage return", "assign.cil", "\n0\n", "\n0\r\n", il_read_bad_end},
+    {"value bytes not the type's size", "assign.cil", "4x01000000", "2x0100", il_read_bad_value,
+     ",v4\n", ",v2\n"},
+    {"value bytes without a type", "assign.cil", "c0=3:7,0,t0,", "c0=3:7,0,0,", il_read_bad_value},
+};
+
+TEST_F(IlFile, DamagedFilesAreRejectedForTheirFault) {
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.name);
+    pools_reset();
+    std::string text = replaced(fixture(d.fixture), d.from, d.to);
+    if (d.from2) text = replaced(text, d.from2, d.to2);
+    il_read_result r = read_text(text);
+    EXPECT_EQ(r.status, d.why);
+    EXPECT_EQ(r.header, nullptr);
+  }
+}
+
+TEST_F(IlFile, ZeroByteInStringIsRejected) {
+  std::string text = fixture("assign.cil");
+  size_t at = text.find("a0=1hP");
+  ASSERT_NE(at, std::string::npos);
+  text[at + 5] = '\0';
+  EXPECT_EQ(read_text(text).status, il_read_bad_field);
+}
+
+TEST_F(IlFile, EveryTruncationIsRejected) {
+  std::string text = fixture("arrays.cil");
+  for (size_t n = 0; n < text.size(); ++n) {
+    pools_reset();
+    EXPECT_NE(read_text(text.substr(0, n)).status, il_read_ok) << n;
+  }
+}
+
+// The symbol action gets every symbol in file order, with atoms resolved even
+// when their records come later.
+std::vector<std::string> symbol_calls;
+void record_symbol(atom* name, int cls, void* entity) {
+  std::string s = name ? name->text : "-";
+  s += ":" + std::to_string(cls) + ":";
+  if (cls == 9) {
+    s += static_cast<atom*>(entity)->text;
+  } else if (cls == 1) {
+    s += static_cast<object*>(entity)->corresp.name->text;
+  }
+  symbol_calls.push_back(s);
+}
+
+TEST_F(IlFile, SymbolRecordsReachTheSymbolAction) {
+  std::string text = std::string(header_line) +
+                     "0,h1,f0,c0,p0,t0,l0,x0,o1,i0,s0,u0,a2,b0,d0,k0,m0,q0,r0,n0,j0,e0,z2,w6,v0\n"
+                     "h0=0,0,o0,0h,0h,N,1\n"
+                     "z1=a1,1,o0\n"
+                     "z0=a0,9,a0\n"
+                     "o0=a1,0:0,YN,0,0,0,7,NNNNNNNNNNNNNNN,0,0,0\n"
+                     "a0=3hABS\n"
+                     "a1=1hM\n"
+                     "0\n";
+  symbol_calls.clear();
+  il_read_result r = read_text(text, record_symbol);
+  ASSERT_EQ(r.status, il_read_ok);
+  EXPECT_EQ(symbol_calls, (std::vector<std::string>{"M:1:M", "ABS:9:ABS"}));
+  EXPECT_STREQ(r.header->main_routine->corresp.name->text, "M");
+}
+
+// ---- Writer ----
+
+// A header, a file scope and one program unit scope holding the objects.
+struct SmallGraph {
+  il_header h{};
+  scope file_scope{};
+  atom names[4]{};
+  type integer{};
+  object objects[3]{};
+
+  SmallGraph() {
+    h.primary_scope = &file_scope;
+    h.compiler_version = "2.4.1";
+    h.source_language = 1;
+    file_scope.objects = &objects[0];
+    integer.type_code = tk_integer;
+    integer.size = 4;
+    integer.alignment = 4;
+    integer.kind = 1;
+    integer.is_numeric = true;
+    const char* texts[] = {"A", "B", "C", ""};
+    for (int i = 0; i < 4; ++i) {
+      names[i].text = texts[i];
+      names[i].length = static_cast<uint32_t>(std::strlen(texts[i]));
+    }
+    for (int i = 0; i < 3; ++i) {
+      objects[i].corresp.name = &names[i];
+      objects[i].corresp.decl_position = {static_cast<uint32_t>(i + 2), 7};
+      objects[i].corresp.referenced = true;
+      objects[i].type = &integer;
+      objects[i].storage_class = sc_common;
+      if (i < 2) objects[i].next = &objects[i + 1];
+    }
+  }
+};
+
+TEST_F(IlFile, WriterPrintsRecordsInWalkOrder) {
+  SmallGraph g;
+  g.objects[1].corresp.scope_depth = 0xFFFFFFFFu;
+  g.objects[2].association_offset = -12;
+  g.objects[2].is_public = true;
+  std::string expected = std::string(header_line) +
+                         "0,h1,f0,c0,p0,t1,l0,x0,o3,i0,s0,u1,a3,b0,d0,k0,m0,q0,r0,n0,j0,e0,z0,w12,v0\n"
+                         "h0=0,u0,0,5h2.4.1,0h,N,1\n"
+                         "u0=0,0,0,0,0,0,o0,0,0,0,0\n"
+                         "a0=1hA\n"
+                         "o0=a0,2:7,YN,0,o1,t0,1,NNNNNNNNNNNNNNN,0,0,0\n"
+                         "t0=0,0:0,NN,0,0,4,4,YNNN,1,1\n"
+                         "a1=1hB\n"
+                         "o1=a1,3:7,YN,-1,o2,t0,1,NNNNNNNNNNNNNNN,0,0,0\n"
+                         "a2=1hC\n"
+                         "o2=a2,4:7,YN,0,0,t0,1,NNNNNNNNNNNYNNN,-12,0,0\n"
+                         "0\n";
+  EXPECT_EQ(write_text(&g.h), expected);
+  // The numbers stay in the entries; the walk marks are as they were.
+  EXPECT_EQ(g.objects[2].header, 2u);
+  EXPECT_EQ(g.integer.header, 0u);
+  // Writing twice gives the same file.
+  EXPECT_EQ(write_text(&g.h), expected);
+}
+
+TEST_F(IlFile, ScopeDepthReadsBackToItself) {
+  const uint32_t depths[] = {0, 1, 254, 255, 256, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFEu, 0xFFFFFFFFu};
+  for (uint32_t depth : depths) {
+    SCOPED_TRACE(depth);
+    pools_reset();
+    SmallGraph g;
+    g.objects[0].corresp.scope_depth = depth;
+    std::string text = write_text(&g.h);
+    il_read_result r = read_text(text);
+    ASSERT_EQ(r.status, il_read_ok);
+    EXPECT_EQ(r.header->primary_scope->objects->corresp.scope_depth, depth);
+    EXPECT_EQ(write_text(r.header), text);
+  }
+}
+
+TEST_F(IlFile, EmptyNameIsWrittenAndReadBackAsEmpty) {
+  SmallGraph g;
+  g.objects[0].corresp.name = &g.names[3];
+  std::string text = write_text(&g.h);
+  EXPECT_NE(text.find("\na0=0h\n"), std::string::npos);
+  il_read_result r = read_text(text);
+  ASSERT_EQ(r.status, il_read_ok);
+  ASSERT_NE(r.header->primary_scope->objects->corresp.name, nullptr);
+  EXPECT_STREQ(r.header->primary_scope->objects->corresp.name->text, "");
+}
+
+TEST_F(IlFile, ModuleModeHidesPositionsLinksAndFormulas) {
+  SmallGraph g;
+  uint8_t seven[4] = {7, 0, 0, 0};
+  expr_node formula{};
+  formula.node_kind = enk_empty;
+  constant c{};
+  c.source_pos = {9, 3};
+  c.type = &g.integer;
+  c.kind = ck_expression;
+  c.expr = &formula;
+  c.value = seven;
+  g.file_scope.constants = &c;
+  g.objects[1].next = nullptr;
+  g.objects[0].storage_class = sc_local;
+  std::string expected = std::string(header_line) +
+                         "0,h1,f0,c1,p0,t1,l0,x0,o2,i0,s0,u1,a2,b0,d0,k0,m0,q0,r0,n0,j0,e0,z0,w10,v4\n"
+                         "h0=0,u0,0,5h2.4.1,0h,N,1\n"
+                         "u0=0,0,0,0,c0,0,o0,0,0,0,0\n"
+                         "c0=9:3,0,t0,1,4x07000000\n"
+                         "t0=0,0:0,NN,0,0,4,4,YNNN,1,1\n"
+                         "a0=1hA\n"
+                         "o0=a0,0:0,YN,0,0,t0,0,NNNNNNNNNNNNNNN,0,0,0\n"
+                         "a1=1hB\n"
+                         "o1=a1,0:0,YN,0,0,t0,1,NNNNNNNNNNNNNNN,0,0,0\n"
+                         "0\n";
+  EXPECT_EQ(write_text(&g.h, true), expected);
+}
+
+TEST_F(IlFile, ReferenceToAnEntryTheWalkDidNotReach) {
+  // A derived type's link to a type that no walk reaches has no number.
+  SmallGraph g;
+  type derived{};
+  type unreached{};
+  derived.type_code = tk_derived_type;
+  derived.next = &unreached;
+  unreached.type_code = tk_derived_type;
+  unreached.header = 0;  // a stale number would name the wrong entry
+  g.objects[2].type = &derived;
+#ifdef NDEBUG
+  std::string text = write_text(&g.h);
+  EXPECT_NE(text.find("\nt1=0,0:0,NN,0,0,0,0,NNNN,14,0,0,N\n"), std::string::npos) << text;
+  EXPECT_EQ(read_text(text).status, il_read_ok);
+#else
+  EXPECT_DEATH(write_text(&g.h), "Internal error: +IL reference to an entry that was not numbered");
+#endif
+}
+
+TEST_F(IlFile, FixturesReadAndWriteBackUnchanged) {
+  for (const char* name : {"empty.cil", "assign.cil", "arrays.cil"}) {
+    SCOPED_TRACE(name);
+    pools_reset();
+    std::string text = fixture(name);
+    il_read_result r = read_text(text);
+    ASSERT_EQ(r.status, il_read_ok);
+    EXPECT_EQ(write_text(r.header), text);
+  }
+}
+
+}  // namespace
