@@ -1,0 +1,213 @@
+// Symbol chains, host links, the end of a unit's level and default access.
+#include "tests/unit/model/model_fixture.h"
+
+namespace {
+
+using SymbolsTest = ModelTest;
+
+constexpr source_pos_record here{3, 5};
+
+TEST_F(SymbolsTest, ChainsRunFromTheInnermostLevelNewestFirst) {
+  scope_push(sk_unit);
+  scope_push(sk_stmt_function);
+  atom* n = name("V");
+  symbol_entry* s0 = symbol_create(sym_variable, n, here, 0);
+  symbol_entry* s2 = symbol_create(sym_variable, n, here, 2);
+  symbol_entry* s1a = symbol_create(sym_variable, n, here, 1);
+  symbol_entry* s1b = symbol_create(sym_variable, n, here, 1);
+  EXPECT_EQ(n->first_symbol, s2);
+  EXPECT_EQ(s2->next_same_name, s1b);
+  EXPECT_EQ(s1b->next_same_name, s1a);
+  EXPECT_EQ(s1a->next_same_name, s0);
+  EXPECT_TRUE(s1a->flags & symf_in_scope);
+  EXPECT_EQ(scope_at(1).sym_head, s1a);  // level 1 lists its symbols in order
+  EXPECT_EQ(scope_at(1).sym_tail, s1b);
+  EXPECT_EQ(scope_at(0).sym_head, nullptr);  // level 0 keeps no list
+  symbol_unlink(s1b);
+  EXPECT_EQ(s2->next_same_name, s1a);
+  EXPECT_EQ(s1b->next_same_name, nullptr);
+}
+
+TEST_F(SymbolsTest, AbsentNameBecomesErrorNameAndIsNeverChained) {
+  scope_push(sk_unit);
+  symbol_entry* s = symbol_create(sym_variable, nullptr, here, 1);
+  EXPECT_EQ(s->name, error_name());
+  EXPECT_EQ(error_name()->first_symbol, nullptr);
+  EXPECT_EQ(scope_at(1).sym_head, nullptr);
+}
+
+TEST_F(SymbolsTest, SymbolClassesStartWithTheirEntities) {
+  scope_push(sk_unit);
+  symbol_entry* s = symbol_create(sym_undeclared, name("U"), here, 1);
+  EXPECT_EQ(s->entity, unknown_type());
+  symbol_set_class(s, sym_variable);
+  EXPECT_EQ(s->entity, nullptr);
+  s->word3 = 0xFFFFu;
+  symbol_set_class(s, sym_variable);
+  EXPECT_EQ(s->word3, 0xFE00u);  // bits 0-8 cleared
+  object* o = new_object();
+  o->type = default_logical_type();
+  s->entity = o;
+  EXPECT_EQ(symbol_type(s), default_logical_type());
+  symbol_set_class(s, sym_external_named);
+  EXPECT_EQ(symbol_type(s), unknown_type());
+  symbol_set_class(s, sym_namelist);
+  EXPECT_EQ(symbol_type(s), nullptr);
+}
+
+TEST_F(SymbolsTest, LookupTwoLevelsOutMakesHostLinksOnThePath) {
+  atom* x = name("X");
+  symbol_entry* declared = symbol_create(sym_variable, x, here, 0);
+  scope_push(sk_unit);
+  scope_at(1).implicit_map['X' - 'A'] = default_complex_type();
+  scope_push(sk_stmt_function);  // copies level 1's IMPLICIT map
+  symbol_entry* r = lookup_name(x, here);
+  ASSERT_NE(r, declared);
+  EXPECT_EQ(r->cls, sym_host_link);
+  EXPECT_EQ(r->level, 2);
+  EXPECT_EQ(r->entity, default_complex_type());
+  EXPECT_TRUE(r->flags & symf_referenced);
+  symbol_entry* middle = r->link;
+  ASSERT_NE(middle, nullptr);
+  EXPECT_EQ(middle->cls, sym_host_link);
+  EXPECT_EQ(middle->level, 1);
+  EXPECT_EQ(middle->entity, default_complex_type());
+  EXPECT_EQ(middle->link, declared);
+  // In a statement function the linked symbol counts as referenced too.
+  EXPECT_TRUE(middle->flags & symf_referenced);
+  // Found at the current level the second time.
+  EXPECT_EQ(lookup_name(x, here), r);
+}
+
+TEST_F(SymbolsTest, HostLinkHasNoImplicitTypeUnderImplicitNone) {
+  scope_push(sk_unit);
+  scope_at(1).implicit_none = 1;
+  symbol_entry* r = lookup_name(name("ABC"), here);
+  EXPECT_EQ(r->cls, sym_host_link);
+  EXPECT_EQ(r->entity, nullptr);
+  EXPECT_EQ(r->link, nullptr);  // nothing at level 0
+  scope_push(sk_unit);          // a level without IMPLICIT NONE of its own
+  symtab.in_bound_expr = true;
+  symbol_entry* inner = lookup_name(name("ABD"), here);
+  EXPECT_EQ(inner->entity, default_real_type());
+  EXPECT_TRUE(inner->flags & symf_in_bound);
+  EXPECT_FALSE(inner->flags & symf_referenced);
+  symtab.in_bound_expr = false;
+}
+
+// A module unit at level 1 whose object is named M; returns its symbol.
+symbol_entry* push_module(const char* module_name) {
+  scope* body = scope_push(sk_unit);
+  object* m = new_object();
+  m->storage_class = sc_module;
+  symbol_entry* ms = symbol_create(sym_module, intern_cstring(module_name), here, 0);
+  ms->entity = m;
+  m->symbol = ms;
+  body->assoc_routine = m;
+  m->assoc_scope = body;
+  return ms;
+}
+
+TEST_F(SymbolsTest, EndOfModuleExportsPublicSymbolsAndMakesCommonGlobal) {
+  symbol_entry* ms = push_module("M");
+  scope_set_default_access(1, true);
+  symbol_entry* a = symbol_create(sym_variable, name("A"), here, 1);
+  symbol_entry* c = symbol_create(sym_common_block, name("C"), here, 1);
+  symbol_entry* hidden = symbol_create(sym_variable, name("H"), here, 1);
+  hidden->flags = (hidden->flags | symf_access_explicit) & ~symf_public;
+  symbol_entry* b = symbol_create(sym_internal_function, name("B"), here, 1);
+  scope_end_unit();
+  EXPECT_EQ(symtab.cur_scope, 0);
+  EXPECT_EQ(ms->link, a);
+  EXPECT_EQ(a->next_same_level, b);
+  EXPECT_EQ(b->next_same_level, nullptr);
+  EXPECT_EQ(name("A")->first_symbol, nullptr);
+  // The COMMON block is now the global symbol of its name, and its list link
+  // no longer leads into the module's symbols.
+  EXPECT_EQ(global_symbol_of(name("C")), c);
+  EXPECT_EQ(c->level, 0);
+  EXPECT_EQ(c->next_same_level, nullptr);
+  EXPECT_EQ(name_is_common_block(name("C")), 1);
+
+  // A second unit that takes the global COMMON symbol over lists only its own.
+  scope_push(sk_unit);
+  symbol_entry* d = symbol_create(sym_variable, name("D"), here, 1);
+  symbol_entry* c2 = symbol_create(sym_common_block, name("C"), here, 1);
+  scope_end_unit();
+  EXPECT_EQ(global_symbol_of(name("C")), c);  // the first stays global
+  EXPECT_EQ(name("C")->first_symbol, c);
+  EXPECT_EQ(d->next_same_level, c2);
+  EXPECT_EQ(ms->link, a);
+  EXPECT_EQ(a->next_same_level, b);
+}
+
+TEST_F(SymbolsTest, BarePrivateReachesSymbolsDeclaredBeforeIt) {
+  scope_push(sk_unit);
+  scope_set_default_access(1, true);
+  symbol_entry* before = symbol_create(sym_variable, name("P1"), here, 1);
+  symbol_entry* explicit_public = symbol_create(sym_variable, name("P2"), here, 1);
+  explicit_public->flags |= symf_access_explicit | symf_public;
+  EXPECT_TRUE(before->flags & symf_public);
+  scope_set_default_access(1, false);  // PRIVATE
+  symbol_entry* after = symbol_create(sym_variable, name("P3"), here, 1);
+  EXPECT_FALSE(before->flags & symf_public);
+  EXPECT_TRUE(explicit_public->flags & symf_public);
+  EXPECT_FALSE(after->flags & symf_public);
+}
+
+TEST_F(SymbolsTest, ScopePushCopiesTheImplicitMapAndMakesScopes) {
+  EXPECT_EQ(scope_at(0).implicit_map['I' - 'A'], default_integer_type());
+  EXPECT_EQ(scope_at(0).implicit_map['A' - 'A'], default_real_type());
+  EXPECT_TRUE(scope_at(0).flags & scopef_default_public);
+  scope_at(0).implicit_map['Q' - 'A'] = default_logical_type();
+  scope* unit = scope_push(sk_unit);
+  EXPECT_NE(unit, nullptr);
+  EXPECT_EQ(scope_at(1).implicit_map['Q' - 'A'], default_logical_type());
+  EXPECT_FALSE(scope_at(1).flags & scopef_default_public);
+  scope_at(1).implicit_map['Q' - 'A'] = nullptr;
+  symtab.interface_depth = 1;  // inside an interface body the host's map is not inherited
+  scope_push(sk_unit);
+  EXPECT_EQ(scope_at(2).implicit_map['Q' - 'A'], default_logical_type());
+  symtab.interface_depth = 0;
+  EXPECT_EQ(scope_push(sk_module_import), nullptr);  // an import level has no IL scope
+}
+
+TEST_F(SymbolsTest, ListAppendersKeepTailsAndDepths) {
+  scope* unit = scope_push(sk_unit);
+  object* a = new_object();
+  object* b = new_object();
+  object* c = new_object();
+  for (object* o : {a, b, c}) {
+    o->corresp.scope_depth = 1;
+    unit_add_entity(o, 1);
+  }
+  unit_remove_entity(c);
+  object* d = new_object();
+  unit_add_entity(d, 1);
+  EXPECT_EQ(unit->objects, a);
+  EXPECT_EQ(a->next, b);
+  EXPECT_EQ(b->next, d);
+  EXPECT_EQ(d->next, nullptr);
+  type* t = new_type(tk_derived_type);
+  unit_add_type(t, 1);
+  EXPECT_EQ(t->corresp.scope_depth & 0xFF, 1u);
+  EXPECT_EQ(unit->types, t);
+
+  interface* i = new_interface_entry();
+  scope_set_interface(i, 1);
+  interface_add_procedure(a, 1);
+  interface_add_procedure(a, 1);
+  ASSERT_NE(i->routine_prototype_list, nullptr);
+  EXPECT_EQ(i->routine_prototype_list->object, a);
+  EXPECT_EQ(i->routine_prototype_list->next, nullptr);
+
+  symbol_entry* s = symbol_create(sym_variable, name("W"), source_pos_record{9, 4}, 1);
+  set_source_corresp(a, s);
+  EXPECT_EQ(a->symbol, s);
+  EXPECT_EQ(a->corresp.name, name("W"));
+  EXPECT_EQ(a->corresp.decl_position.seq, 9u);
+  EXPECT_EQ(a->corresp.scope_depth, 1u);
+  EXPECT_FALSE(a->corresp.referenced);
+}
+
+}  // namespace
