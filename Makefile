@@ -11,10 +11,10 @@ build:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOOLKIT_TESTS=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The three programs alone (no test framework needed).
+# The programs alone (no test framework needed).
 programs:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOOLKIT_TESTS=OFF >/dev/null
-	cmake --build $(BUILD) -j $(JOBS) --target srcfront ilshow tarvo
+	cmake --build $(BUILD) -j $(JOBS) --target srcfront ilshow tarvo iltool
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure --timeout 900 -j $(JOBS)

@@ -2,9 +2,8 @@
 // with the front end's IL reader, its program database on the standard output.
 #include "ilshow/ilshow.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
+#include <string>
 
 #include "frontend/base/diagnostics.h"
 #include "frontend/base/pools.h"
@@ -12,25 +11,18 @@
 #include "frontend/ilfile/il_file.h"
 #include "ilshow/il_display_kvt.h"
 
-namespace {
-
-bool is_directory(const char* path) {
-  struct stat st;
-  return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-}  // namespace
-
 int ilshow_main(int argc, char** argv) {
   pools_reset();
   diagnostics_reset();  // counters cleared; no position for the messages below
   for (int i = 1; i < argc; ++i) {
     if (argv[i][0] == '-') command_line_error("invalid option: %s", {argv[i]});
   }
-  if (argc != 2) command_line_error("IL display requires name of IL file");
-  const char* name = argv[1];
-  FILE* in = is_directory(name) ? nullptr : std::fopen(name, "r");
-  if (!in) command_line_error("could not open IL file %s", {name});
+  if (argc < 2) command_line_error("IL display requires name of IL file");
+  if (argc > 2) {
+    std::string given = std::to_string(argc - 1);
+    command_line_error("IL display requires name of IL file (one name only, %s were given)", {given});
+  }
+  FILE* in = open_il_file_or_exit(argv[1]);
   // ilshow has no name table: the atoms are the file's own records. A module
   // file holds symbol records: without a receiver they are skipped.
   // The reader leaves the marks of its depth check's walk for the first

@@ -2,6 +2,7 @@
 // the environment and the command line. Paths are joined with "/".
 #include "frontend/base/host.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -13,7 +14,7 @@
 #include "frontend/base/pools.h"
 
 HostState host{};
-OptionState opt{1, 0, nullptr, true, 0};
+OptionState opt{1, 0, nullptr, true, 0, false};
 
 namespace {
 
@@ -56,7 +57,7 @@ void host_reset() {
   host.source_name = nullptr;
 }
 
-void option_parser_reset() { opt = OptionState{1, 0, nullptr, true, 0}; }
+void option_parser_reset() { opt = OptionState{1, 0, nullptr, true, 0, false}; }
 
 void add_include_directory(const char* dir) { append(&host.include_dirs, dir, false); }
 void add_module_directory(const char* dir) { append(&host.module_dirs, dir, false); }
@@ -128,6 +129,90 @@ const char* make_path(const char* dir, const char* name, const char* suffix,
 bool is_regular_file(const char* path) {
   struct stat st;
   return stat(path, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+namespace {
+
+bool is_directory(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The folder part of a path without its last separator ("" when none, "/"
+// for a file at the root).
+std::string folder_of(const char* path) {
+  const char* sep = last_path_separator(path);
+  if (!sep) return std::string();
+  if (sep == path) return std::string(path, 1);
+  return std::string(path, static_cast<size_t>(sep - path));
+}
+
+// The first folder along the path's folder part that does not exist or is
+// not a folder ("" when every one is a folder).
+std::string first_missing_folder(const std::string& folder, bool* not_a_folder) {
+  *not_a_folder = false;
+  for (size_t at = 1; at <= folder.size(); ++at) {
+    if (at < folder.size() && folder[at] != '/') continue;
+    std::string prefix = folder.substr(0, at);
+    struct stat st;
+    if (stat(prefix.c_str(), &st) != 0) return prefix;
+    if (!S_ISDIR(st.st_mode)) {
+      *not_a_folder = true;
+      return prefix;
+    }
+  }
+  return std::string();
+}
+
+}  // namespace
+
+std::string open_failure_cause(const char* path, int err) {
+  switch (err) {
+    case EACCES:
+    case EPERM:
+      return "permission denied";
+    case EISDIR:
+      return "it is a folder";
+    case ENOENT:
+    case ENOTDIR: {
+      std::string folder = folder_of(path);
+      if (!folder.empty() && !is_directory(folder)) {
+        bool not_a_folder = false;
+        std::string missing = first_missing_folder(folder, &not_a_folder);
+        if (missing.empty()) missing = folder;
+        return not_a_folder ? "\"" + missing + "\" is not a folder" : "no folder \"" + missing + "\"";
+      }
+      if (err == ENOENT) return "no such file";
+      break;
+    }
+    default:
+      break;
+  }
+  // The system's text, begun in lower case like the texts above.
+  std::string text = std::strerror(err);
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
+  return text;
+}
+
+void catastrophe_opening(int msg, const char* path, int err, diag_args args) {
+  catastrophe_naming(msg, path, open_failure_cause(path, err), args);
+}
+
+void catastrophe_naming(int msg, const char* path, std::string_view cause, diag_args args) {
+  std::string text = format_message(error_text(msg), args);
+  // A text with a place for the file name has it already.
+  if (std::string_view(error_text(msg)).find("%s") == std::string_view::npos)
+    text += std::string(": \"") + path + "\"";
+  text += " (";
+  text += cause;
+  text += ")";
+  report_diagnostic("%s", err_pos, sev_catastrophe, {text});
+  exit_with_hook(sev_catastrophe);  // not reached
+}
+
+void command_line_error_opening(const char* format, const char* path, int err) {
+  std::string text = format_message(format, {path}) + " (" + open_failure_cause(path, err) + ")";
+  command_line_error("%s", {text});
 }
 
 FILE* open_input_file(const char* path, bool* not_found, bool* not_regular,
@@ -205,6 +290,7 @@ void delete_file(const char* path) {
 
 int get_option(int argc, char** argv, const char* letters) {
   opt.arg = nullptr;
+  opt.missing_argument = false;
   if (opt.position == 0) {
     if (opt.index >= argc || !argv[opt.index]) return -1;
     const char* w = argv[opt.index];
@@ -249,6 +335,7 @@ int get_option(int argc, char** argv, const char* letters) {
   }
   if (opt.index >= argc || !argv[opt.index]) {
     if (opt.messages) std::fprintf(stderr, "%s: option requires an argument -- %c\n", argv[0], c);
+    opt.missing_argument = true;
     return '?';
   }
   opt.arg = argv[opt.index++];

@@ -5,6 +5,9 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <string>
+
+#include "frontend/base/diagnostics.h"
 
 
 // A directory list cell, from mem_alloc.
@@ -39,6 +42,7 @@ struct OptionState {
   const char* arg;   // argument of the option just returned, or null
   bool messages;     // prints its own messages (initially on)
   int word;          // the word that held the option just returned
+  bool missing_argument;  // '?' returned for an option whose argument is missing
 };
 extern OptionState opt;
 
@@ -73,6 +77,20 @@ const char* make_path(const char* dir, const char* name, const char* suffix,
                       char* buffer, size_t buffer_size);
 
 bool is_regular_file(const char* path);
+// Why a file could not be opened or created, from the errno of the failed
+// call: "no such file", "no folder \"DIR\"" (the path's folder is missing),
+// "permission denied", "\"DIR\" is not a folder", "it is a folder", or the
+// system's own text.
+std::string open_failure_cause(const char* path, int err);
+// A catalogue message about a file that could not be opened, as a catastrophic
+// error at the current statement: the text with its arguments, then the path
+// (unless the text names the file itself) and the cause.
+[[noreturn]] void catastrophe_opening(int msg, const char* path, int err, diag_args args = {});
+// The same with a cause of the caller's own.
+[[noreturn]] void catastrophe_naming(int msg, const char* path, std::string_view cause,
+                                     diag_args args = {});
+// The same for a command-line error: format names the file with its "%s".
+[[noreturn]] void command_line_error_opening(const char* format, const char* path, int err);
 // Opens for reading ("rb" or "r"), reporting through the flags; null on failure.
 FILE* open_input_file(const char* path, bool* not_found, bool* not_regular,
                       bool* empty_name, bool binary);

@@ -43,7 +43,18 @@ struct OptionWord {
   int letter;       // the option letter, or '?'
   const char* arg;  // its argument, or null
   int word;         // the command-line word that held it
+  bool missing;     // '?' for an option whose argument is missing
 };
+
+// What must follow an option letter that takes an argument.
+const char* argument_wanted(char letter) {
+  switch (letter) {
+    case 'I':
+    case 'M': return "a directory name";
+    case 'e': return "a number";
+    default: return "a file name";
+  }
+}
 
 void print_banner() {
   std::fprintf(stderr, "%s Fortran Front End, version %s\n", maker_name, front_end_version);
@@ -55,7 +66,7 @@ FILE* open_listing(const char* name, const char* what) {
   bool cannot_open, invalid;
   FILE* f = open_output_file(name, false, false, &cannot_open, &invalid);
   if (invalid) command_line_error((std::string("invalid ") + what + " output file %s").c_str(), {name});
-  if (!f) command_line_error((std::string("cannot open ") + what + " output file %s").c_str(), {name});
+  if (!f) command_line_error_opening((std::string("cannot open ") + what + " output file %s").c_str(), name, errno);
   return f;
 }
 
@@ -94,7 +105,7 @@ void apply_option(const OptionWord& o, char** argv) {
       bool cannot_open, invalid;
       redirect_diagnostics(o.arg, &cannot_open, &invalid);
       if (invalid) command_line_error("invalid error output file %s", {o.arg});
-      if (cannot_open) command_line_error("cannot open error output file %s", {o.arg});
+      if (cannot_open) command_line_error_opening("cannot open error output file %s", o.arg, errno);
       break;
     }
     case 'e': {
@@ -105,6 +116,13 @@ void apply_option(const OptionWord& o, char** argv) {
     }
     case 'o': driver_options.il_file_name = o.arg; break;
     default:  // '?', a letter without an effect, a missing argument
+      if (o.missing) {
+        // The word ends with the letter that wants the argument.
+        const char* word = argv[o.word];
+        std::string text = std::string("invalid option: %s (") +
+                           argument_wanted(word[std::strlen(word) - 1]) + " must follow it)";
+        command_line_error(text.c_str(), {word});
+      }
       command_line_error("invalid option: %s", {argv[o.word]});
   }
 }
@@ -154,7 +172,7 @@ void process_command_line(int argc, char** argv) {
   // checked against the source operand; they take effect left to right.
   std::vector<OptionWord> words;
   for (int c; (c = get_option(argc, argv, option_letters)) != -1;)
-    words.push_back(OptionWord{c, opt.arg, opt.word});
+    words.push_back(OptionWord{c, opt.arg, opt.word, opt.missing_argument});
   int operand = opt.index;
   host.source_name = operand < argc ? argv[operand] : nullptr;
 
@@ -213,10 +231,11 @@ void open_il_output() {
   sigprocmask(SIG_BLOCK, &held, &previous);
   bool cannot_open, invalid;
   FILE* f = open_output_file(name, true, false, &cannot_open, &invalid);
+  int open_errno = errno;
   if (f) il_output_set(f, name);
   sigprocmask(SIG_SETMASK, &previous, nullptr);
   if (invalid) command_line_error("invalid IL output file %s", {name});
-  if (!f) command_line_error("cannot open IL output file %s", {name});
+  if (!f) command_line_error_opening("cannot open IL output file %s", name, open_errno);
 }
 
 void init_compilation() {

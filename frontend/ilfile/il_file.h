@@ -91,6 +91,11 @@ void il_restore_walk_marks();
 // puts the marks back after it.
 void il_read_leave_walk_marks(bool leave);
 
+// Opens a named IL or module file for reading ("r") for a program that reads
+// one; a file that does not open, or a folder, ends the run with the
+// command-line error "could not open IL file NAME (CAUSE)".
+FILE* open_il_file_or_exit(const char* name);
+
 // Reads the rest of the open stream as an IL or module file and returns its
 // header entry; a bad file is the catastrophic error "invalid intermediate
 // language file". The stream stays open.

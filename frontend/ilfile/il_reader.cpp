@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "frontend/base/diagnostics.h"
+#include "frontend/base/host.h"
 #include "frontend/base/huge_pages.h"
 #include "frontend/base/pools.h"
 #include "frontend/ilfile/il_file.h"
@@ -1243,6 +1244,16 @@ il_read_result il_read_windowed(int fd, size_t offset, size_t window,
   il_read_result r = read_windowed(rest, buffer, allocate_atom, receive_symbol);
   window_bytes = saved;
   return r;
+}
+
+FILE* open_il_file_or_exit(const char* name) {
+  struct stat st;
+  // A folder opens for reading on this host; it is refused before.
+  if (stat(name, &st) == 0 && S_ISDIR(st.st_mode))
+    command_line_error_opening("could not open IL file %s", name, EISDIR);
+  FILE* in = std::fopen(name, "r");
+  if (!in) command_line_error_opening("could not open IL file %s", name, errno);
+  return in;
 }
 
 il_header* il_read(FILE* stream, il_allocate_atom_fn allocate_atom,

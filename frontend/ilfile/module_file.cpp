@@ -4,6 +4,7 @@
 // no declaration positions, links out of the module cut).
 #include "frontend/ilfile/module_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <sys/stat.h>
@@ -44,7 +45,8 @@ void module_write(il_header* header, object* module) {
   bool invalid = false;
   // An output never replaces the source file being compiled.
   FILE* out = open_output_file(path.c_str(), true, false, &cannot_open, &invalid);
-  if (!out) catastrophe_here(msg_cannot_open_module);
+  if (invalid) catastrophe_naming(msg_cannot_open_module, path.c_str(), "it is the source file");
+  if (!out) catastrophe_opening(msg_cannot_open_module, path.c_str(), errno);
   if (!is_regular_file(path.c_str())) {
     std::fclose(out);
     catastrophe_here(msg_bad_module_file);

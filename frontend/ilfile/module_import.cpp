@@ -4,6 +4,7 @@
 // export list installed on the import level again.
 #include "frontend/ilfile/module_import.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -27,18 +28,24 @@ constexpr int msg_module_name_required = 343;
 // 342 (it is not opened: a FIFO would hold the run up); no file at all, 341.
 FILE* open_module_file(const atom* name) {
   if (!host.module_dirs.head) catastrophe_here(msg_no_module_dir);
+  std::string path;
+  int open_errno = 0;
   for (dir_cell* d = host.module_dirs.head; d; d = d->next) {
-    std::string path = module_file_path(d->name, name);
+    path = module_file_path(d->name, name);
     if (exists_not_regular(path.c_str())) catastrophe_here(msg_bad_module_file);
     FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) continue;
+    if (!f) {
+      open_errno = errno;
+      continue;
+    }
     if (!is_regular_file(path.c_str())) {
       std::fclose(f);
       catastrophe_here(msg_bad_module_file);
     }
     return f;
   }
-  catastrophe_here(msg_cannot_open_module);
+  // The last path tried, and why it did not open.
+  catastrophe_opening(msg_cannot_open_module, path.c_str(), open_errno);
 }
 
 bool same_name(const atom* a, const atom* b) {

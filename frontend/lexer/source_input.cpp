@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -441,6 +442,10 @@ void source_push(const char* name, const directory_list* dirs) {
   FILE* stream = nullptr;
   const char* path = name;
   bool not_found = false, not_regular = false, empty_name = false;
+  bool searched = false;     // a relative INCLUDE name tried in each directory
+  const char* refused = nullptr;  // a path that exists there but did not open
+  int refused_errno = 0;
+  int open_errno = 0;
   if (primary && std::strcmp(name, "-") == 0) {
     stream = stdin;
   } else {
@@ -449,14 +454,20 @@ void source_push(const char* name, const directory_list* dirs) {
     bool relative = name[0] != '/' && name[0] != '\\' && !drive;
     if (primary || !relative) {
       stream = open_input_file(name, &not_found, &not_regular, &empty_name, false);
+      open_errno = errno;
     } else if (name[0] == '\0') {
       empty_name = true;  // no directory makes an empty name a file
     } else {
       if (dirs == nullptr || dirs->head == nullptr)
         catastrophe_here(182, {name});
+      searched = true;
       for (const dir_cell* d = dirs->head; d != nullptr; d = d->next) {
         path = make_path(d->name, name, "", nullptr, 0);
         stream = open_input_file(path, &not_found, &not_regular, &empty_name, false);
+        if (!stream && not_found && errno != ENOENT && errno != ENOTDIR && !refused) {
+          refused = path;
+          refused_errno = errno;
+        }
         if (stream != nullptr || not_regular || empty_name) break;
       }
     }
@@ -464,7 +475,12 @@ void source_push(const char* name, const directory_list* dirs) {
   if (stream == nullptr) {
     if (not_regular) catastrophe_here(421, {name});
     if (empty_name) catastrophe_here(277, {name});
-    catastrophe_here(420, {name});
+    // A name searched along the INCLUDE directories: a file that exists in
+    // one of them but could not be read is told apart from none at all.
+    if (searched && refused)
+      catastrophe_opening(420, refused, refused_errno, {refused});
+    if (searched) catastrophe_naming(420, name, "not in any INCLUDE directory", {name});
+    catastrophe_opening(420, name, open_errno, {name});
   }
 
   // The same file below on the stack, by identity, is an endless recursion.
@@ -520,7 +536,8 @@ void source_pop() {
   include_record& parent = top();
   if (parent.stream == nullptr) {
     parent.stream = reopen_for_reading(parent.path);
-    if (parent.stream == nullptr || std::fseek(parent.stream, parent.saved_offset, SEEK_SET) != 0)
+    if (parent.stream == nullptr) catastrophe_opening(420, parent.path, errno, {parent.path});
+    if (std::fseek(parent.stream, parent.saved_offset, SEEK_SET) != 0)
       catastrophe_here(420, {parent.path});
   }
   listing_line_marker('2');

@@ -2,6 +2,7 @@
 // parsers, directory lists, opening files, INCLUDE positions.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
@@ -305,3 +306,70 @@ TEST(Host, PreprocessedSegmentsOfThePrimaryFileCountAsPrimary) {
 }
 
 }  // namespace
+
+// Why a file did not open: a missing file, a missing folder, a path through a
+// file and a refused permission each read differently.
+struct CauseCase {
+  const char* path;   // below the test's folder, which holds "here/" and "plain"
+  int err;            // the errno of the failed open
+  const char* cause;  // "@" stands for the test's folder
+};
+
+std::string replace_at(const char* text, const std::string& dir) {
+  std::string out;
+  for (const char* p = text; *p; ++p) {
+    if (*p == '@') out += dir;
+    else out.push_back(*p);
+  }
+  return out;
+}
+
+TEST(Host, OpenFailureCauseTellsMissingFileFolderAndPermissionApart) {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/hostcauseXXXXXX";
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::string dir = pattern;
+  ASSERT_EQ(mkdir((dir + "/here").c_str(), 0755), 0);
+  FILE* f = fopen((dir + "/plain").c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  fclose(f);
+  const CauseCase cases[] = {
+      {"@/here/x.mod", ENOENT, "no such file"},
+      {"@/gone/x.mod", ENOENT, "no folder \"@/gone\""},
+      {"@/gone/deeper/x.mod", ENOENT, "no folder \"@/gone\""},
+      {"@/plain/x.mod", ENOTDIR, "\"@/plain\" is not a folder"},
+      {"@/here/x.mod", EACCES, "permission denied"},
+      {"@/here/x.mod", EPERM, "permission denied"},
+      {"@/here", EISDIR, "it is a folder"},
+      {"@/here/x.mod", ENAMETOOLONG, "file name too long"},
+  };
+  for (const CauseCase& c : cases) {
+    std::string path = replace_at(c.path, dir);
+    EXPECT_EQ(open_failure_cause(path.c_str(), c.err), replace_at(c.cause, dir)) << c.path;
+  }
+  // A name without a folder part is looked for in the current folder.
+  EXPECT_EQ(open_failure_cause("no_such_file_here.f90", ENOENT), "no such file");
+  unlink((dir + "/plain").c_str());
+  rmdir((dir + "/here").c_str());
+  rmdir(dir.c_str());
+}
+
+// A file that exists but may not be read fails with the errno that says so
+// (only a user without root's rights can be refused).
+TEST(Host, UnreadableSourceIsNotAMissingOne) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/hostreadXXXXXX";
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  std::string path = pattern + "/locked.f90";
+  FILE* f = fopen(path.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  fclose(f);
+  ASSERT_EQ(chmod(path.c_str(), 0), 0);
+  bool not_found, not_regular, empty_name;
+  errno = 0;
+  EXPECT_EQ(open_input_file(path.c_str(), &not_found, &not_regular, &empty_name, false), nullptr);
+  EXPECT_EQ(open_failure_cause(path.c_str(), errno), "permission denied");
+  unlink(path.c_str());
+  rmdir(pattern.c_str());
+}

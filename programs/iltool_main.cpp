@@ -1,0 +1,93 @@
+// iltool: the listings of an IL file (or a module file) that srcfront wrote.
+//   iltool html FILE      every entry with its fields, as an HTML page
+//   iltool text FILE      the same listing as plain text
+//   iltool fortran FILE   the program units regenerated as Fortran
+//   iltool check FILE     reads FILE; prints nothing when it is valid
+//   iltool copy IN OUT    reads IN and writes the graph it holds to OUT
+// Everything goes to the standard output (copy writes OUT). Messages are the
+// front end's diagnostics: a file that does not open or is not valid ends the
+// run with exit status 4, as does a wrong command line.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "frontend/base/diagnostics.h"
+#include "frontend/base/host.h"
+#include "frontend/base/il_output.h"
+#include "frontend/base/pools.h"
+#include "frontend/ilfile/il_file.h"
+#include "frontend/ilfile/il_listings.h"
+
+namespace {
+
+constexpr const char* usage_text =
+    "usage: iltool html|text|fortran FILE.cil   list an IL or module file:\n"
+    "         html     every entry with its fields, as an HTML page\n"
+    "         text     the same listing as plain text\n"
+    "         fortran  the program units regenerated as Fortran\n"
+    "       iltool check FILE.cil               read it; silent when it is valid\n"
+    "       iltool copy IN.cil OUT.cil          read IN, write the graph it holds to OUT\n"
+    "The listing goes to the standard output. Exit status: 0 done, 4 a file that\n"
+    "does not open or is not valid, or a wrong command line.\n";
+
+// Atoms as the file gives them: one record per atom, names not interned, so
+// that a copy keeps every atom record of the input.
+atom* plain_atom(const char* text) {
+  atom* a = pool_new<atom>();
+  a->text = text;
+  a->length = static_cast<uint32_t>(std::strlen(text));
+  return a;
+}
+
+void ignore_symbol(atom*, int, void*) {}
+
+il_header* read_file(const char* name) {
+  FILE* in = open_il_file_or_exit(name);
+  il_header* header = il_read(in, plain_atom, ignore_symbol);
+  std::fclose(in);
+  return header;
+}
+
+bool is(const char* word, const char* name) { return std::strcmp(word, name) == 0; }
+
+// The standard output written whole, or message 261 and status 4.
+int finish_output(const char* what) {
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) catastrophe_here(261, {what});
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  pools_reset();
+  diagnostics_reset();
+  if (argc == 2 && (is(argv[1], "-h") || is(argv[1], "--help"))) {
+    std::fputs(usage_text, stdout);
+    return finish_output("standard output");
+  }
+  if (argc == 4 && is(argv[1], "copy")) {
+    il_header* header = read_file(argv[2]);
+    FILE* out = std::fopen(argv[3], "wb");
+    if (!out) command_line_error_opening("cannot open IL output file %s", argv[3], errno);
+    il_output_set(out, argv[3]);
+    il_write(header);
+    return 0;
+  }
+  if (argc == 3 && is(argv[1], "check")) {
+    read_file(argv[2]);
+    return 0;
+  }
+  if (argc == 3 && (is(argv[1], "html") || is(argv[1], "text"))) {
+    il_header* header = read_file(argv[2]);
+    il_dump.stream = stdout;
+    il_dump.html = argv[1][0] == 'h';
+    dump_il_html(header);
+    return finish_output("listing");
+  }
+  if (argc == 3 && is(argv[1], "fortran")) {
+    print_il_as_fortran(read_file(argv[2]));
+    return finish_output("Fortran");
+  }
+  std::fputs(usage_text, stderr);
+  return 4;
+}
