@@ -433,6 +433,34 @@ const char* shape_word(uint8_t shape) {
   }
 }
 
+// What the database has no form for ends the run as an error without a
+// position: the whole lines written before it stay on the output, the run
+// ends with exit status 4.
+void flush_before_rejection() {
+  tvx_write_lines();
+  std::fflush(tvx.out);
+  err_pos = null_pos;
+}
+
+// An alternate-return dummy ("*" in a SUBROUTINE's dummy list) is a
+// nameless dummy of the statement-label type.
+bool is_alternate_return_dummy(const param_type* p) {
+  return !p->corresp.name && p->type && p->type->type_code == tk_stmt_label;
+}
+
+// The database has no form for an alternate-return dummy: the run ends,
+// naming the routine and what is missing.
+[[noreturn]] void reject_alternate_return(const object* routine) {
+  flush_before_rejection();
+  std::string name = routine && routine->corresp.name && routine->corresp.name->text
+                         ? std::string(" of ") + routine->corresp.name->text
+                         : std::string();
+  report_diagnostic("alternate-return dummy argument (\"*\")%s is not supported: the program "
+                    "database has no form for it",
+                    null_pos, sev_error, {name});
+  exit_program(4);
+}
+
 void write_type_block(type* t) {
   const char* kind_word = type_code_row(t).kind_word;
   if (!kind_word) tvx_fail("FALSE");
@@ -454,7 +482,9 @@ void write_type_block(type* t) {
       out("yrett");
       out_type_ref(t->return_type, t->assoc_routine && t->assoc_routine->is_pointer);
       out("\n");
-      tvx_for_chain(t->param_type_list, [](param_type* p) {
+      const object* routine = t->assoc_routine;
+      tvx_for_chain(t->param_type_list, [routine](param_type* p) {
+        if (is_alternate_return_dummy(p)) reject_alternate_return(routine);
         if (!p->corresp.name) tvx_fail("param_type_ptr->source_corresp.name != NULL");
         out("yargt");
         out_type_ref(p->type, p->is_pointer);
@@ -553,9 +583,7 @@ void write_call_item(expr_node* n) {
 
 // An ENTRY statement cannot be shown in the database: the run ends.
 [[noreturn]] void reject_entry_statement() {
-  tvx_write_lines();
-  std::fflush(tvx.out);
-  err_pos = null_pos;
+  flush_before_rejection();
   error_here(194);
   exit_program(4);
 }
