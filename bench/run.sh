@@ -10,10 +10,19 @@ lines=${2:-200000}
 gen="$here/../tests/e2e/cases/ilfile/large_generated/in/gen_fixed.sh"
 fcvs="$here/../../shared/corpus/fcvs"
 export TARVOHOME="$bin" SOURCE_DATE_EPOCH=1700000000
-if ! command -v ftnchek >/dev/null; then
-  (apt-get update -qq && apt-get install -y -qq ftnchek) >/dev/null 2>&1 || echo "ftnchek could not be installed"
-fi
 have() { command -v "$1" >/dev/null; }
+# Nothing is installed here: the script says what is missing and how to
+# install it. /usr/bin/time measures every row; without gfortran or ftnchek
+# their rows are left out and their ratios print "-".
+if [ ! -x /usr/bin/time ]; then
+  echo "bench/run.sh needs /usr/bin/time: apt-get install time" >&2
+  exit 1
+fi
+missing=()
+for tool in gfortran ftnchek; do have "$tool" || missing+=("$tool"); done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "not installed, their rows are left out: ${missing[*]} (apt-get install ${missing[*]})"
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -99,7 +108,7 @@ bash "$gen" "$groups" >big.f
 bytes=$(wc -c <big.f); echo "$(wc -l <big.f) lines, $bytes bytes"
 run -5 "srcfront -F -n" "$bin/srcfront" -F -n big.f; s_n=$t; s_mem=$m
 run -5 "srcfront -F (IL file)" "$bin/srcfront" -F big.f; s_il=$t
-run "gfortran -fsyntax-only" gfortran -fsyntax-only -std=legacy big.f; g=$t
+g=0; if have gfortran; then run "gfortran -fsyntax-only" gfortran -fsyntax-only -std=legacy big.f; g=$t; fi
 f=0; if have ftnchek; then run -5 "ftnchek -quiet" ftnchek -quiet big.f; f=$t; fi
 echo "srcfront -n / gfortran        $(ratio "$s_n" "$g")   (goal <= 0.10)"
 echo "srcfront IL / gfortran        $(ratio "$s_il" "$g")"
@@ -128,7 +137,7 @@ each() {
   awk -v a="$s" -v b="$(date +%s.%N)" 'BEGIN { printf "%.3f", b - a }'
 }
 e_s=$(each "$bin/srcfront" -F -n); printf '%-44s %9.3f s\n' "srcfront -F -n per file" "$e_s"
-e_g=$(each gfortran -fsyntax-only -std=legacy); printf '%-44s %9.3f s\n' "gfortran -fsyntax-only per file" "$e_g"
+e_g=0; if have gfortran; then e_g=$(each gfortran -fsyntax-only -std=legacy); printf '%-44s %9.3f s\n' "gfortran -fsyntax-only per file" "$e_g"; fi
 e_f=0; if have ftnchek; then e_f=$(each ftnchek -quiet); printf '%-44s %9.3f s\n' "ftnchek -quiet per file" "$e_f"; fi
 echo "srcfront -n / gfortran        $(ratio "$e_s" "$e_g")   (goal <= 0.10)"
 echo "srcfront -n / ftnchek         $(ratio "$e_s" "$e_f")   (goal <= 1.5)"
