@@ -43,6 +43,7 @@ int32_t is_exp(uint32_t kind) { return kind != 0 && (kind & 0x3c0801u) != 0 ? 1 
 int32_t is_arrayexp(uint32_t kind) { return (kind & 0x240e44u) != 0 ? 1 : 0; }
 
 ExpressionReader expression_reader = nullptr;
+bool expr_inquiry_argument = false;
 
 uint32_t read_expression(uint32_t accepted) {
   if (expression_reader == nullptr) rd_interr("read_expression");

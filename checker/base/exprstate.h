@@ -59,6 +59,11 @@ extern int32_t argisquoted;      // the last literal operand was a character con
 extern int32_t vhs;              // getvar read a substring
 extern int32_t charsubsize;      // its length, 0 when unknown
 extern int32_t dnkind;           // kind written with the last literal, else 0
+// (argument) The next expression is an argument of an inquiry intrinsic: a
+// variable that is the whole of it is inquired, not read. The reader takes
+// the flag when it begins, so the expressions inside (subscripts, arguments)
+// read as usual.
+extern bool expr_inquiry_argument;
 
 // Kind-word questions: an expression rather than a plain operand, an
 // array-valued expression.

@@ -149,6 +149,9 @@ constexpr uint32_t EXTRA_TYPE_UNDEFINED = 1;
 // procedure read later may still define it: its type is not known until
 // the END that settles it.
 constexpr uint32_t EXTRA_TYPE_PENDING = 0x80;
+// Extra-flag bit of a name passed to an inquiry intrinsic (SIZE, KIND,
+// ALLOCATED, ...): the name is used, but its value is neither read nor set.
+constexpr uint32_t EXTRA_INQUIRED = 0x100;
 
 // One component of a type's list (hung from the type symbol's list).
 struct FieldNode {

@@ -644,6 +644,8 @@ bool literal_operand(exprec* r, int32_t opts, int32_t col) {
 }  // namespace
 
 uint32_t getmeta(uint32_t accepted) {
+  const bool inquiry = expr_inquiry_argument;
+  expr_inquiry_argument = false;
   clear_globals();
   if (an.pass == 0) return 0;
   const int32_t base = expidx;
@@ -788,8 +790,11 @@ uint32_t getmeta(uint32_t accepted) {
           got_rank_unknown = vo.rank_unknown;
           got_arrelm = vo.nelem > 0 ? vo.nelem : 1;
           got_sym = vo.sym;
-          // A variable read as a value is referenced.
-          if (k == 0x1 && vo.sym != nullptr) {
+          // A variable read as a value is referenced; one that an inquiry
+          // intrinsic asks about only has its name used.
+          if (k == 0x1 && vo.sym != nullptr && inquiry) {
+            flaginquiry(vo.sym);
+          } else if (k == 0x1 && vo.sym != nullptr) {
             uint32_t usage = static_cast<uint32_t>(QB_REF) |
                              ((accepted & 0x80u) ? static_cast<uint32_t>(QB_BOUND) : 0u);
             flaguse(vo.sym, usage, col);

@@ -544,6 +544,9 @@ int32_t get_section_subscript(locsym* sym, int32_t dim, int32_t* is_section,
     }
     if (vector) {
       *is_section = 1;
+      // The expression reader hands a whole array or a section back to its
+      // caller unmarked: a vector subscript reads its values.
+      if (got_sym != nullptr) flaguse(got_sym, QB_REF, col);
       if (got_typ.code == 0 || getdtname(got_typ.code) != TC_INTEGER) {
         tk.errcol = col;
         errmsg(646, "");

@@ -61,6 +61,15 @@ bool generic_is(const intrin_spec* spec, std::string_view name) {
   return !name.empty() && generic_part(spec) == name;
 }
 
+struct InquiryRow {
+  std::string_view generic;  // the inquiry function's generic name
+  uint32_t positions;        // bit p: the argument at position p is inquired
+};
+constexpr InquiryRow inquiry_rows[] = {
+#define INQUIRY(generic, positions) {#generic, positions},
+#include "checker/semantics/inquiries.def"
+};
+
 bool is_logical(const dtdesc& t) { return getdtname(t.code) == TC_LOGICAL; }
 bool is_complex(const dtdesc& t) { return getdtname(t.code) == TC_COMPLEX; }
 bool is_real(const dtdesc& t) { return getdtname(t.code) == TC_REAL; }
@@ -111,10 +120,20 @@ static uint32_t actarg_kinds(const intrin_spec* spec, int32_t pos) {
   }
 }
 
+bool intrin_inquires(const intrin_spec* spec, int32_t pos) {
+  if (spec == nullptr || pos < 0 || pos >= 32) return false;
+  std::string_view generic = generic_part(spec);
+  for (const InquiryRow& row : inquiry_rows)
+    if (row.generic == generic) return (row.positions >> pos) & 1u;
+  return false;
+}
+
 int32_t intrin_get_actarg(actarg* a, const intrin_spec* spec, int32_t pos, int32_t litval) {
   uint32_t kinds = actarg_kinds(spec, pos);
   if (litval) kinds |= 0x20;
+  expr_inquiry_argument = intrin_inquires(spec, pos);
   uint32_t form = read_expression(kinds);
+  expr_inquiry_argument = false;
   if (form == 0) return 0;
   take_expression(a, form, got_sym);
   a->present = 1;
@@ -128,6 +147,11 @@ int32_t intrin_get_actarg(actarg* a, const intrin_spec* spec, int32_t pos, int32
 
 void intrin_add_actarg_usage(int32_t pos, int32_t tokpos, const intrin_spec* spec, locsym* sym) {
   if (pos < 0 || spec == nullptr || sym == nullptr) return;
+  if (intrin_inquires(spec, pos)) {
+    flaginquiry(sym);
+    flaguse(sym, QB_ACT, tokpos);
+    return;
+  }
   uint32_t use = QB_REF;
   switch (spec->iclass) {
     case 4: use = 0x20; break;

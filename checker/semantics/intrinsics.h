@@ -79,6 +79,9 @@ int32_t is_intrinsic_reference(const locsym* sym);
 void make_intrinsic(locsym* sym);
 
 // The class rules of an intrinsic reference, called by arglist_intrinsic.
+// Whether the argument at position pos of an inquiry intrinsic is inquired
+// (its type, kind, shape or status asked for, not its value).
+bool intrin_inquires(const intrin_spec* spec, int32_t pos);
 // Reads one actual argument at position pos of the specific; fills a.
 int32_t intrin_get_actarg(actarg* a, const intrin_spec* spec, int32_t pos, int32_t litval);
 // Records the use of a name passed at position pos (QB_ACT always).

@@ -221,6 +221,8 @@ int32_t pscope_refbefset(const locsym* sym) {
   if (sym->sclass != SC_VAR && sym->sclass != SC_REC && sym->sclass != SC_REC90) return 0;
   if (sym->attrib & 0x8000u) return 0;
   if (sym->props & (CP_COMBLK | CP_PTRBASED)) return 0;
+  // A dummy of the host has its value on entry, unless it is INTENT(OUT).
+  if ((sym->usage & QB_DUM) && (sym->attrib & (0x40u | 0x20u)) != 0x40u) return 0;
   return (sym->usage & (QB_SET | QB_REF | QB_INDIRECT | QB_INIT | QB_INDINIT)) == 0 ? 1 : 0;
 }
 
@@ -419,6 +421,10 @@ void flaguse(locsym* sym, uint32_t usage, int32_t tokpos) {
     }
   }
   assoc_mark = 0;
+}
+
+void flaginquiry(locsym* sym) {
+  if (sym != nullptr) useptr(sym)->extra |= EXTRA_INQUIRED;
 }
 
 // Default type of an IMPLICIT row: I to N integer, other letters real,

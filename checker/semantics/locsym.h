@@ -21,6 +21,8 @@ int32_t chk_scope(const locsym* sym, int32_t level, int32_t flags);
 // pointer when it is a pointee, and the members that share its storage
 // through EQUIVALENCE or COMMON.
 void flaguse(locsym* sym, uint32_t usage, int32_t tokpos);
+// A name passed to an inquiry intrinsic: used, neither read nor set.
+void flaginquiry(locsym* sym);
 // Records an occurrence of the symbol and of each enclosing record.
 void xrefit(locsym* sym, uint32_t usage, int32_t tokpos);
 // One occurrence; first is 1 for the symbol itself (a field's component

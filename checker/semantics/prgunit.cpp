@@ -380,12 +380,12 @@ static bool usage_condition(int32_t msg, const locsym* s, const xrefrec** at) {
       return plain_var && (s->extra & 2) == 0 && (u & (QB_SET | QB_REF | QB_INDIRECT | QB_DUM)) == QB_SET;
     case 128:
       *at = last_with(s, 0);
-      return plain_var && (s->extra & 2) == 0 &&
+      return plain_var && (s->extra & (2 | EXTRA_INQUIRED)) == 0 &&
              (u & (QB_SET | QB_REF | QB_INDIRECT | QB_DUM | QB_SFD | labels | QB_NULL | QB_ALLOC |
                    QB_DEALLOC)) == 0;
     case 124:
       *at = last_with(s, 0);
-      return dummy_class &&
+      return dummy_class && (s->extra & EXTRA_INQUIRED) == 0 &&
              (u & (QB_SET | QB_REF | QB_INDIRECT | labels | QB_NULL | QB_ALLOC | QB_DEALLOC)) == 0;
     case 192:
       *at = first_with(s, QB_LABUSE);
