@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -354,22 +355,32 @@ TEST(Host, OpenFailureCauseTellsMissingFileFolderAndPermissionApart) {
   rmdir(dir.c_str());
 }
 
-// A file that exists but may not be read fails with the errno that says so
-// (only a user without root's rights can be refused).
+// A file that exists but may not be read fails with the errno that says so.
+// Root reads every file: run as root, the open is tried in a child that has
+// given its rights up for those of an ordinary user.
 TEST(Host, UnreadableSourceIsNotAMissingOne) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
   const char* tmp = std::getenv("TMPDIR");
   std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/hostreadXXXXXX";
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  ASSERT_EQ(chmod(pattern.c_str(), 0755), 0);
   std::string path = pattern + "/locked.f90";
   FILE* f = fopen(path.c_str(), "w");
   ASSERT_NE(f, nullptr);
   fclose(f);
   ASSERT_EQ(chmod(path.c_str(), 0), 0);
-  bool not_found, not_regular, empty_name;
-  errno = 0;
-  EXPECT_EQ(open_input_file(path.c_str(), &not_found, &not_regular, &empty_name, false), nullptr);
-  EXPECT_EQ(open_failure_cause(path.c_str(), errno), "permission denied");
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+    bool not_found, not_regular, empty_name;
+    FILE* in = open_input_file(path.c_str(), &not_found, &not_regular, &empty_name, false);
+    bool refused = !in && not_found && open_failure_cause(path.c_str(), errno) == "permission denied";
+    _exit(refused ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the open was not refused as a permission, 2: no user to become";
   unlink(path.c_str());
   rmdir(pattern.c_str());
 }
