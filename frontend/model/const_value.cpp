@@ -41,6 +41,22 @@ bool truncate_to_int32(double d, int32_t* out) {
   return true;
 }
 
+// Whether an integer value lies in the range of an integer kind: the kind
+// row's digits give -2**d .. 2**d - 1.
+bool int_fits_kind(int32_t word, const kind_row* row) {
+  if (row == nullptr || row->digits >= 31 || row->digits <= 0) return true;
+  int64_t limit = int64_t{1} << row->digits;
+  return word >= -limit && word < limit;
+}
+
+// Whether a finite value stays finite in a real kind's storage.
+bool real_fits_kind(double d, const kind_row* row) {
+  if (row == nullptr || row->set_real == nullptr || row->get_real == nullptr || !std::isfinite(d)) return true;
+  alignas(8) uint8_t bytes[16] = {};
+  row->set_real(d, bytes);
+  return std::isfinite(row->get_real(bytes));
+}
+
 }  // namespace
 
 const kind_row* kind_row_of_type(const ::type* t) {
@@ -188,9 +204,17 @@ int const_convert_to_type(const_value* v, ::type* target) {
   int from = source != nullptr ? static_cast<int>(source->type_code) : static_cast<int>(tk_error);
   int to = target->type_code;
   v->c.type = target;
+  // A value that its new kind cannot hold is an error, not a value wrapped
+  // or overflowed in storage: the constant has one value everywhere.
+  const kind_row* target_row = kind_row_of_type(target);
   switch (from) {
     case tk_integer: {
       int32_t word = const_int(v);
+      if (to == tk_integer && !int_fits_kind(word, target_row)) {
+        error_at(295, v->c.source_pos);
+        const_init(v);
+        return 1;
+      }
       if (to == tk_float) {
         const_set_real(v, static_cast<double>(word));
       } else if (to == tk_complex) {
@@ -210,13 +234,18 @@ int const_convert_to_type(const_value* v, ::type* target) {
       if (to == tk_integer) {
         // A value no 32-bit word can hold is refused rather than converted.
         int32_t word = 0;
-        if (!truncate_to_int32(re, &word)) {
+        if (!truncate_to_int32(re, &word) || !int_fits_kind(word, target_row)) {
           source_pos_record pos = v->c.source_pos;
           error_at(295, pos);
           const_init(v);
           return 1;
         }
         const_set_int(v, word);
+      } else if ((to == tk_float || to == tk_complex) &&
+                 !(real_fits_kind(re, target_row) && (from != tk_complex || real_fits_kind(const_real(v, 1), target_row)))) {
+        error_at(72, v->c.source_pos);
+        const_init(v);
+        return 1;
       } else if (to == tk_complex && from == tk_float) {
         const_set_real(v, 0.0, 1);
       } else if (to == tk_float && from == tk_complex) {

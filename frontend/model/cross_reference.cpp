@@ -52,11 +52,14 @@ void xref_mark(int kind, symbol_entry* s, source_pos_record pos) {
   s->flags |= symf_referenced;
 }
 
+void warn_if_active_do_var(symbol_entry* s, source_pos_record pos) {
+  if (s && s->cls == sym_variable && (s->word3 & varf_active_do_var)) warning_at(3, pos);
+}
+
 void* xref_note_use(int kind, symbol_entry* s, source_pos_record pos) {
   if (!s) return nullptr;
   xref_mark(kind, s, pos);
-  if (kind == xref_modification && s->cls == sym_variable && (s->word3 & varf_active_do_var))
-    warning_at(3, pos);
+  if (kind == xref_modification) warn_if_active_do_var(s, pos);
   if (!s->entity) return nullptr;
   switch (s->cls) {
     case sym_derived_type:

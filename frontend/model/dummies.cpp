@@ -418,6 +418,9 @@ symbol_entry* implied_do_var(symbol_entry* s, name_pos_record* name) {
     } else {
       has_type = true;
     }
+  } else if (s && symbol_type(s) && symbol_type(s)->type_code == tk_farray) {
+    // A name declared with a shape before its first use is still undeclared.
+    error_at(29, name->pos);
   } else if (s) {
     t = symbol_type(s);
     if (!t && s->cls == sym_host_link) t = static_cast<type*>(s->entity.get());
@@ -439,6 +442,13 @@ symbol_entry* implied_do_var(symbol_entry* s, name_pos_record* name) {
       if (!t) {
         error_at(243, name->pos, {name_text(s->name)});
         t = error_type();
+        // The name has its type now: the end of the unit does not report it again.
+        if (s->cls == sym_stmt_func_dummy) {
+          uint32_t quiet = s->flags & symf_unresolved;
+          s->flags |= symf_unresolved;
+          symbol_set_type(s, t, true);
+          s->flags = (s->flags & ~symf_unresolved) | quiet;
+        }
       }
     }
     if (t->type_code != tk_integer && t->type_code != tk_error) error_at(279, name->pos);

@@ -64,6 +64,23 @@ uint32_t link_use_flags(const symbol_entry* s) {
   return f;
 }
 
+// In BLOCK DATA a variable outside COMMON and EQUIVALENCE is declared for
+// nothing: 316 drops its initial value, 315 reports a bare declaration.
+void check_block_data_local(symbol_entry* s) {
+  auto* o = static_cast<object*>(s->entity.get());
+  if (!o || s->cls != sym_variable) return;
+  object* unit = unit_routine_of_level(s->level);
+  if (unit && unit->storage_class == sc_blockdata && !(s->word3 & (varf_in_common | varf_in_equivalence)) &&
+      o->storage_class != sc_common && !o->is_constant && o->storage_class != sc_implied_do_var) {
+    if (o->initializer && (s->word3 & varf_init_in_decl)) {
+      warning_at(316, s->decl_position, {name_text(s)});
+      o->initializer = nullptr;
+    } else if (!o->initializer && !(s->word3 & varf_data_initialized)) {
+      warning_at(315, s->decl_position, {name_text(s)});
+    }
+  }
+}
+
 void complete_variable(symbol_entry* s) {
   auto* o = static_cast<object*>(s->entity.get());
   if (!o) return;
@@ -76,16 +93,7 @@ void complete_variable(symbol_entry* s) {
     error_at(150, s->decl_position, {name_text(s)});
   if (array_is_assumed_size(o->type) && !o->is_parameter && !o->is_result)
     error_at(381, s->decl_position, {name_text(s)});
-  object* unit = unit_routine_of_level(level);
-  if (unit && unit->storage_class == sc_blockdata && !(s->word3 & (varf_in_common | varf_in_equivalence)) &&
-      o->storage_class != sc_common && !o->is_constant && o->storage_class != sc_implied_do_var) {
-    if (o->initializer && (s->word3 & varf_init_in_decl)) {
-      warning_at(316, s->decl_position, {name_text(s)});
-      o->initializer = nullptr;
-    } else if (!o->initializer && !(s->word3 & varf_data_initialized)) {
-      warning_at(315, s->decl_position, {name_text(s)});
-    }
-  }
+  check_block_data_local(s);
 }
 
 // An external procedure (class 19, or 17 referenced as a procedure): its
@@ -302,7 +310,10 @@ symbol_entry* symbol_complete(symbol_entry* s) {
       if (!(s->flags & symf_proc_ref) || is_array(static_cast<type*>(s->entity.get()))) {
         if (untyped(s)) implicit_type_of(s);
         name_pos_record n{s->name, s->decl_position};
-        return symbol_as_variable(s, &n);
+        symbol_entry* v = symbol_as_variable(s, &n);
+        // A name only declared, never used, is a variable all the same.
+        if (v == s) check_block_data_local(v);
+        return v;
       }
       // Only an intrinsic of the kind the reference asks for: a name called
       // by CALL that is an intrinsic function only (CALL RANGE(...)) is an

@@ -12,6 +12,7 @@
 
 #include "frontend/base/diagnostics.h"
 #include "frontend/base/pools.h"
+#include "frontend/model/symbols.h"
 
 // ---- Value access: little-endian target bytes ----
 
@@ -355,6 +356,16 @@ bound_record* char_len_record(type* t) {
     if (other && other->type_code == tk_fcharacter) return &other->length;
   }
   return &t->length;
+}
+
+bool derived_components_hidden(const type* t, const object* unit) {
+  if (!t || t->type_code != tk_derived_type || !t->module) return false;
+  int depth = 0;
+  for (const object* u = unit; u && depth < 64; u = u->assoc_routine, ++depth)
+    if (u == t->module) return false;
+  const object* first = t->first_field;
+  if (!first) return true;
+  return first->symbol && !(first->symbol->flags & symf_public);
 }
 
 bool array_is_assumed_size(const type* t) {

@@ -77,6 +77,10 @@ void init_bound(bound_record* b, int bk);
 bound_info_entry* array_bounds(type* array);
 bound_record* char_len_record(type* character);
 bool array_is_assumed_size(const type* t);
+// Whether the components of a derived type are out of reach in a unit: the
+// type belongs to a module the unit is not part of, and its components are
+// private (a module file leaves private components out altogether).
+bool derived_components_hidden(const type* t, const object* unit);
 bool array_has_adjustable_bound(const type* t);
 bool array_is_constant_shape(const type* t);
 int array_shape_agree(type* a, type* b);

@@ -133,6 +133,9 @@ void pop_block() {
   }
   if (f->construct_stmt && f->construct_stmt->kind == stmk_block)
     f->construct_stmt->last_statement = f->last_stmt;
+  // The loop's control variable is active no longer.
+  if (f->do_variable)
+    f->do_variable->word3 = (f->do_variable->word3 & ~varf_active_do_var) | f->do_variable_was_active;
   --blocks.top;
 }
 

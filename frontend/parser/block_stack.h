@@ -34,6 +34,8 @@ struct block_frame {
   uint32_t block_serial;         // serial number of the current branch
   symbol_entry* do_label;        // DO, DO WHILE: the terminating label symbol, or null
   statement* label_stmt;         // stmk_label statement naming the construct, or null
+  symbol_entry* do_variable;     // DO: the control variable marked active, or null
+  uint32_t do_variable_was_active;  // its active-DO bit before this loop set it
 };
 
 enum reach_code : uint32_t { reach_yes = 0, reach_no = 1, reach_no_reported = 2 };

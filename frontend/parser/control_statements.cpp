@@ -11,6 +11,7 @@
 #include "frontend/model/cross_reference.h"
 #include "frontend/model/decl_context.h"
 #include "frontend/model/labels.h"
+#include "frontend/model/name_resolution.h"
 #include "frontend/model/names.h"
 #include "frontend/model/symbol_typing.h"
 #include "frontend/model/symbols.h"
@@ -354,6 +355,29 @@ int parse_end_if_stmt() {
   return 1;
 }
 
+namespace {
+
+// The variable a DO statement's control names, made a variable now when the
+// name may only stand for one; null for any other name, which the checks of
+// the loop report.
+symbol_entry* do_control_symbol(expr_node* v) {
+  if (v->node_kind != enk_name_ref || !v->symbol) return nullptr;
+  symbol_entry* s = v->symbol;
+  if (s->cls == sym_host_link) s = resolve_alias_link(s);
+  if (!s || (s->cls != sym_variable && s->cls != sym_undeclared && s->cls != sym_dummy)) return nullptr;
+  // A name still to be typed by the IMPLICIT rule is taken only when the
+  // rule makes it INTEGER: any other outcome is the loop checks' to report.
+  if (s->cls != sym_variable && !(s->flags & symf_type_explicit)) {
+    type* t = implicit_map_type(s->name, s->level);
+    if (!t || t->type_code != tk_integer) return nullptr;
+  }
+  name_pos_record np{s->name, v->source_pos};
+  s = symbol_as_variable(s, &np);
+  return s && s->cls == sym_variable ? s : nullptr;
+}
+
+}  // namespace
+
 // DO [label] [,] [ variable = e1, e2 [, e3] ]
 int parse_do_stmt() {
   check_reachable();
@@ -369,6 +393,14 @@ int parse_do_stmt() {
   expr_node* variable = nullptr;
   bool ok = parse_variable(&variable);
   control->variable = variable;
+  // The control variable is active until the loop is closed: a change of
+  // it in the body is noted (warning 3, and 476 for an implied DO on it).
+  symbol_entry* control_var = ok ? do_control_symbol(variable) : nullptr;
+  if (control_var) {
+    f->do_variable = control_var;
+    f->do_variable_was_active = control_var->word3 & varf_active_do_var;
+    control_var->word3 |= varf_active_do_var;
+  }
   if (!expect_token(tok_equals, 202, operand_mode)) return 0;
   stop_token_raise(tok_comma);
   if (!parse_expression(&control->initial_value)) ok = false;

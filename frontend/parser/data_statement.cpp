@@ -33,6 +33,7 @@ struct DataState {
   uint32_t remaining;           // copies of it not yet handed out
   bool list_error;              // the current value list had an error
   source_pos_record diag_pos;   // where value messages go: the value's position
+  bool value_is_boz;            // the current value was written as a BOZ constant
   int objects_pool = -1;        // the object lists' expression nodes; -1 before the first
   uint32_t objects_pool_generation = 0;  // the compilation objects_pool belongs to
 };
@@ -84,6 +85,7 @@ symbol_entry* current_name_symbol() {
 bool value_proper(bool has_sign, bool negative) {
   const_value& v = data.value;
   const_init(&v);
+  data.value_is_boz = scan.cur_token == tok_boz_const;
   source_pos_record at = scan.token_pos;
   bool ok = true;
   switch (scan.cur_token) {
@@ -213,6 +215,19 @@ uint32_t next_value(uint32_t k) {
   return n;
 }
 
+// A BOZ constant is a bit pattern: for a narrower INTEGER destination it
+// stands for the value of its low bits in that kind.
+void boz_to_width(const_value* v, type* destination) {
+  if (!destination || destination->type_code != tk_integer || !v->c.type || v->c.type->type_code != tk_integer)
+    return;
+  const kind_row* row = kind_row_of_type(destination);
+  if (!row || row->digits <= 0 || row->digits >= 31) return;
+  uint32_t bits = static_cast<uint32_t>(row->digits) + 1;
+  uint32_t low = static_cast<uint32_t>(const_int(v)) & ((1u << bits) - 1);
+  uint32_t sign = 1u << (bits - 1);
+  const_set_int(v, static_cast<int32_t>(low ^ sign) - static_cast<int32_t>(sign));
+}
+
 // One destination of the object list: `covered` elements of `destination`
 // starting at the byte offset within o.
 int store_destination(object* o, int32_t offset, type* destination, type* covered) {
@@ -231,6 +246,7 @@ int store_destination(object* o, int32_t offset, type* destination, type* covere
       offset = static_cast<int32_t>(static_cast<uint32_t>(offset) + k * step);
       continue;
     }
+    if (data.value_is_boz) boz_to_width(&v, destination);
     if (!(v.c.type == destination || type_assignable(destination, v.c.type)) ||
         !const_convert_to_type(&v, destination)) {
       error_at(166, data.diag_pos);

@@ -96,6 +96,7 @@ int parse_assignment_stmt() {
     st->expr = error_expr_node();
     return value_ok ? 1 : 0;
   }
+  if (variable->node_kind == enk_name_ref) warn_if_active_do_var(variable->symbol, variable->source_pos);
   variable->next = value;
   expr_node* n = new_expr_node(enk_generic_call);
   n->generic_routine = assignment_interface();

@@ -317,6 +317,11 @@ expr_node* parse_designator() {
       failed = true;
       break;
     }
+    if (derived_components_hidden(t, unit_routine_of_level(symtab.cur_scope))) {
+      syntax_error(366);
+      failed = true;
+      break;
+    }
     ::atom* component_name = scan.token_atom;
     object* component = nullptr;
     for (object* c = t->first_field; c; c = c->next)
@@ -530,7 +535,12 @@ bool loop_control_follows() {
 
 bool parse_expression_item(expr_node** out) { return parse_expression(out); }
 
-bool parse_variable_item(expr_node** out) { return parse_variable(out); }
+// An input item: a variable, which the statement defines.
+bool parse_variable_item(expr_node** out) {
+  bool ok = parse_variable(out);
+  if (ok && (*out)->node_kind == enk_name_ref) warn_if_active_do_var((*out)->symbol, (*out)->source_pos);
+  return ok;
+}
 
 // The DATA object parser: name, then its designator; naming the object in
 // DATA does not count as a reference.
@@ -649,10 +659,13 @@ expr_node* parse_implied_do(bool (*item_parser)(expr_node**), int mode) {
       symbol_entry* here = lookup_name(var_name, var_pos);
       var = symbol_as_variable(here, &np);
       if (var) {
+        // The variable of an enclosing loop draws 476, not warning 3 as well.
+        saved_active = var->cls == sym_variable ? var->word3 & varf_active_do_var : 0;
+        var->word3 &= ~saved_active;
         xref_note_use(xref_modification, var, var_pos);
+        var->word3 |= saved_active;
         if (var->cls == sym_variable) {
-          if (var->word3 & varf_active_do_var) error_at(476, var_pos);
-          saved_active = var->word3 & varf_active_do_var;
+          if (saved_active) error_at(476, var_pos);
           var->word3 |= varf_active_do_var;
           io_var = var;
         }
@@ -928,9 +941,16 @@ bool parse_structure_constructor(type* t, expr_node** out) {
   expr_node* first = nullptr;
   expr_node* last = nullptr;
   bool ok = true;
-  object* component = t ? t->first_field.get() : nullptr;
+  // A type whose components are private to its module has no constructor
+  // here: the values are read over, and counted against nothing.
+  bool hidden = derived_components_hidden(t, unit_routine_of_level(symtab.cur_scope));
+  if (hidden) {
+    error_at(366, pos);
+    ok = false;
+  }
+  object* component = t && !hidden ? t->first_field.get() : nullptr;
   for (;;) {
-    if (!component) {
+    if (!component && !hidden) {
       error_at(520, scan.token_pos);
       ok = false;
       break;
@@ -942,7 +962,7 @@ bool parse_structure_constructor(type* t, expr_node** out) {
     else
       first = item;
     last = item;
-    component = component->next;
+    if (component) component = component->next;
     if (scan.cur_token != tok_comma) break;
     scan_token(operand_mode);
   }

@@ -179,7 +179,8 @@ void read_length_item(char_length_item* len) {
 // *length (a negative one 0), any other stays in *length_expr. false when
 // the check failed (reported).
 bool check_length_expr(expr_node* e, uint32_t* length, expr_node** length_expr) {
-  if (!e || e->node_kind == enk_error || !check_ok(check_expr(e, 0, unit_routine()))) return false;
+  // A length is a specification expression of type INTEGER, as a bound is.
+  if (!e || e->node_kind == enk_error || !check_ok(check_expr(e, ctx_int_spec, unit_routine()))) return false;
   const_value v;
   if (evaluate_constant_expression(e, &v, 0) && v.c.kind == ck_value && v.c.type &&
       v.c.type->type_code == tk_integer) {

@@ -251,9 +251,8 @@ type* designator_private_type(expr_node* n, type* t) {
 bool object_spec_rule(expr_node* n, object* o, int context, object* unit) {
   if (!(context & ctx_spec) || !unit) return true;
   if (o->is_constant || o->is_parameter || o->storage_class == sc_use_associated) return true;
-  if (o->symbol && o->symbol->cls == sym_variable && (o->symbol->word3 & varf_in_common) &&
-      !(o->symbol->word3 & varf_in_blank_common))
-    return true;
+  // A variable of any COMMON block, blank COMMON included, is known on entry.
+  if (o->symbol && o->symbol->cls == sym_variable && (o->symbol->word3 & varf_in_common)) return true;
   if (o->corresp.scope_depth <= unit->corresp.scope_depth) return true;
   if (o->storage_class == sc_external || o->storage_class == sc_intrinsic ||
       o->storage_class == sc_internal || o->storage_class == sc_mod_proc)
@@ -634,6 +633,10 @@ bool check_constructor(expr_node* n, int context, object* unit) {
   type* t = n->type;
   if (!t || t->type_code != tk_derived_type) return false;
   t->corresp.referenced = true;
+  if (derived_components_hidden(t, unit)) {
+    error_at(366, n->source_pos);
+    return false;
+  }
   object* f = t->first_field;
   expr_link* slot = &n->constructor;
   bool ok = true;

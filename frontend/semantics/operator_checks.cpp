@@ -230,6 +230,12 @@ int check_assignment_op(expr_node* node, int flags, object* /*context*/) {
   }
   expr_node* left = node->operands;
   if (!left || !left->next) return expr_set_error(node);
+  // The operands were read as actual arguments, where a whole assumed-size
+  // array may stand; as the variable of an assignment it may not.
+  if (left->node_kind == enk_object && left->object && array_is_assumed_size(left->object->type)) {
+    error_at(36, left->source_pos);
+    return expr_set_error(node);
+  }
   check_definable(left);
   if (!check_assignment(left->type, &left->next)) return expr_set_error(node);
   left->intent_out = true;

@@ -675,6 +675,11 @@ OperatorForm operator_form(const interface* i) {
   }
 }
 
+bool is_subroutine_object(const object* p) {
+  const type* result = p->type && p->type->type_code == tk_routine ? p->type->return_type.get() : nullptr;
+  return !result || result->type_code == tk_void;
+}
+
 bool intent_in_only(const param_type* a) { return a->intent_in && !a->intent_out && !a->is_optional; }
 
 bool same_module_procedure(const object* p, const object* q) {
@@ -686,11 +691,19 @@ bool same_module_procedure(const object* p, const object* q) {
 
 int check_defined_op(object* p, interface* i) {
   OperatorForm form = operator_form(i);
-  if (form == OperatorForm::none) return 1;
   int ok = 1;
   source_pos_record at = p->corresp.decl_position;
-  type* result = p->type && p->type->type_code == tk_routine ? p->type->return_type.get() : nullptr;
-  bool subroutine = !result || result->type_code == tk_void;
+  bool subroutine = is_subroutine_object(p);
+  if (form == OperatorForm::none) {
+    // A generic name stands for functions only or for subroutines only: a
+    // specific of the other kind than the first is reported.
+    object* first = i->routine_prototype_list ? i->routine_prototype_list->object : nullptr;
+    if (first && first != p && is_subroutine_object(first) != subroutine) {
+      error_at(606, at);
+      return 0;
+    }
+    return 1;
+  }
   // A procedure already reported is not compared with the others: the
   // ambiguity check runs only on one that passed the checks above.
   if (form == OperatorForm::assignment) {
