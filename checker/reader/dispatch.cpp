@@ -30,6 +30,7 @@
 #include "checker/reader/vendorexec.h"
 #include "checker/semantics/interfaces.h"
 #include "checker/semantics/locsym.h"
+#include "checker/semantics/modtable.h"
 #include "checker/base/tvxutil.h"
 
 int32_t stopped_at_contains;
@@ -145,6 +146,7 @@ static bool open_unit(bool& nested) {
 
 // col: the name's column, 0 for a unit without a written name.
 static locsym* begin_unit(const std::string& name, int32_t sclass, int32_t kind, int32_t col) {
+  if (Status.scope_level >= 1 && Status.interface == 0) modtbl_forget_copies();
   increase_scoping_level();
   locsym* s = getsym(name.c_str(), static_cast<int32_t>(name.size()), 1 | 2 | 4, 0);
   if (s != nullptr) {

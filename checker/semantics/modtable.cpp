@@ -56,6 +56,10 @@ std::vector<std::vector<std::pair<locsym*, void*>>> body_copies;
 void modtbl_reset_entity_flags() {
   modtbl.unknown_use = 0;
   body_copies.clear();
+  modtbl_forget_copies();
+}
+
+void modtbl_forget_copies() {
   if (!modtbl.ModulesUsed) return;
   for (locsym* e = modtbl.lochead2; e != nullptr; e = e->snext) e->modcopy = nullptr;
   modtbl.ModulesUsed = 0;
@@ -491,6 +495,17 @@ void modtbl_copy_locsym(locsym* entry, locsym* local, qlist* pool) {
   }
   if ((entry->props & CP_PTRBASED) && entry->link != nullptr)
     local->link = static_cast<locsym*>(entry->link->modcopy);
+  // The table keeps no EQUIVALENCE ring: a member comes in as a ring of
+  // its own. A COMMON member, under any local name, points at the copy of
+  // its block, copied first when the unit has none yet.
+  if (entry->props & CP_EQVGRP) {
+    local->link = local;
+  } else if ((entry->props & CP_COMBLK) && entry->link != nullptr && entry->link != entry) {
+    auto* blk = static_cast<locsym*>(entry->link->modcopy);
+    if (blk == nullptr) blk = modtbl_copy_locsym_from(entry->link);
+    local->link = blk;
+    if (blk == nullptr) local->props = static_cast<uint8_t>(local->props & ~CP_COMBLK);
+  }
 }
 
 int32_t modtbl_copy_entities_from(modblock* block) {

@@ -47,6 +47,10 @@ qlist* module_pool();
 void modtbl_reset();
 // Clears the USE-copy field of every entry (each unit).
 void modtbl_reset_entity_flags();
+// Forgets which local symbol each entry was copied to: a contained
+// procedure's USE makes copies of its own, under the entities' own names
+// even where its host took them under others.
+void modtbl_forget_copies();
 // An interface body is a scope of its own, without host association: the
 // copies USE made for the host are not its names, and the copies its own
 // USE makes are not the host's. Entering a body puts the entries' copies

@@ -1,0 +1,4 @@
+program later
+  implicit none
+  print *, undeclared
+end program later
