@@ -171,7 +171,8 @@ for n in 1000000 10000000 100000000; do
       SUBROUTINE D
       INTEGER A(1000, 1000, $((n / 1000000)))
       INTEGER I, J, K
-      DATA (((A(I, J, K), I = 1, 1000), J = 1, 1000), K = 1, $((n / 1000000))) /$n*0/
+      DATA (((A(I, J, K), I = 1, 1000), J = 1, 1000), K = 1, $((n / 1000000)))
+     1   /$n*0/
       END
 F77
   run "DATA implied DO over $n elements" "$bin/srcfront" -F nest$n.f
