@@ -163,6 +163,39 @@ F90
   printf '%-44s %9d bytes\n' "  its IL file" "$(wc -c <ctor$n.cil 2>/dev/null || echo 0)"
 done
 
+echo "== DATA by implied DOs over a whole array, PARAMETER arrays by constructors"
+# The implied-DO rows should cost about what the plain form costs, whatever
+# the element count; the PARAMETER rows grow with it, by a few bytes each.
+for n in 1000000 10000000 100000000; do
+  cat >nest$n.f <<F77
+      SUBROUTINE D
+      INTEGER A(1000, 1000, $((n / 1000000)))
+      INTEGER I, J, K
+      DATA (((A(I, J, K), I = 1, 1000), J = 1, 1000), K = 1, $((n / 1000000)))
+     1   /$n*0/
+      END
+F77
+  run "DATA implied DO over $n elements" "$bin/srcfront" -F nest$n.f
+  cat >plain$n.f <<F77
+      SUBROUTINE D
+      INTEGER A(1000, 1000, $((n / 1000000)))
+      DATA A /$n*0/
+      END
+F77
+  run "DATA whole array of $n elements" "$bin/srcfront" -F plain$n.f
+done
+for n in 100000 1000000 10000000; do
+  cat >param$n.f90 <<F90
+subroutine p(k, v)
+  integer :: k, v, i
+  integer, parameter :: a($n) = (/ (i, i = 1, $n) /)
+  v = a(k)
+end subroutine p
+F90
+  run "PARAMETER constructor of $n elements" "$bin/srcfront" -n param$n.f90
+  printf '%-44s %9.1f bytes\n' "  peak per element" "$(awk -v m="$m" -v n="$n" 'BEGIN { print m * 1024 / n }')"
+done
+
 bench_tarvo
 bench_ilshow
 echo "== ratios of tarvo and ilshow"

@@ -228,42 +228,103 @@ void boz_to_width(const_value* v, type* destination) {
   const_set_int(v, static_cast<int32_t>(low ^ sign) - static_cast<int32_t>(sign));
 }
 
-// One destination of the object list: `covered` elements of `destination`
-// starting at the byte offset within o.
-int store_destination(object* o, int32_t offset, type* destination, type* covered) {
-  uint32_t n = 1;
-  uint32_t step = 0;
-  if (covered && covered->type_code == tk_farray && covered->element_type) {
-    step = covered->element_type->size;
-    if (step > 0) n = covered->size / step;
+// The messages printed so far, of every severity.
+uint32_t messages_so_far() { return diag.remarks + diag.warnings + diag.errors + diag.catastrophes; }
+
+// v converted to the destination type; false when it cannot be (no message).
+bool converted(const_value* v, type* destination) {
+  if (data.value_is_boz) boz_to_width(v, destination);
+  return (v->c.type == destination || type_assignable(destination, v->c.type)) &&
+         const_convert_to_type(v, destination);
+}
+
+int32_t advanced(int32_t offset, uint32_t k, int32_t step) {
+  return static_cast<int32_t>(static_cast<uint32_t>(offset) + k * static_cast<uint32_t>(step));
+}
+
+// The current value into one destination, as a destination named alone:
+// converted (with the conversion's own messages) and stored, or 166.
+void store_one(object* o, int32_t offset, type* destination) {
+  const_value v = data.value;
+  if (!converted(&v, destination)) {
+    error_at(166, data.diag_pos);
+    return;
   }
+  store_initial_value(o, new_il_constant(&v), offset, data.diag_pos);
+}
+
+// k copies of the current value into destinations named one at a time, with
+// the messages each would get on its own, at a cost that does not grow with
+// k where the destinations follow each other: the first is stored alone and
+// the others as one repeat entry, which joins it as the copies stored one by
+// one would.
+void store_one_by_one(object* o, int32_t offset, type* destination, uint32_t k, int32_t step) {
+  uint32_t before = messages_so_far();
+  const_value v = data.value;
+  bool ok = converted(&v, destination);
+  if (!ok) {
+    error_at(166, data.diag_pos);
+  } else {
+    const_value copy = v;
+    store_initial_value(o, new_il_constant(&copy), offset, data.diag_pos);
+  }
+  uint32_t i = 1;
+  offset = advanced(offset, 1, step);
+  // Only a plain value joins its neighbours (a structure value stays an
+  // entry of its own per destination).
+  if (ok && messages_so_far() == before && k > 2 && v.c.kind == ck_value && destination && step > 0 &&
+      static_cast<uint32_t>(step) == destination->size) {
+    const_value copy = v;
+    if (insert_repeated_value(o, new_il_constant(&copy), k - 1, offset)) return;
+  }
+  if (ok && messages_so_far() == before) {
+    // The conversion says nothing: the converted value serves every copy.
+    for (; i < k; ++i, offset = advanced(offset, 1, step)) {
+      const_value copy = v;
+      store_initial_value(o, new_il_constant(&copy), offset, data.diag_pos);
+    }
+    return;
+  }
+  for (; i < k; ++i, offset = advanced(offset, 1, step)) store_one(o, offset, destination);
+}
+
+// One run of destinations of the object list.
+int store_destination(const data_target& t) {
+  object* o = t.obj;
+  type* destination = t.destination;
+  int32_t offset = t.offset;
+  int32_t step = t.step;
+  uint32_t n = t.count;
   while (n > 0) {
     uint32_t k = next_value(n);
     if (k == 0) break;
     n -= k;
+    if (data.value.c.kind == ck_error) {
+      offset = advanced(offset, k, step);
+      continue;
+    }
+    if (t.one_by_one) {
+      store_one_by_one(o, offset, destination, k, step);
+      offset = advanced(offset, k, step);
+      continue;
+    }
     const_value v = data.value;
-    if (v.c.kind == ck_error) {
-      offset = static_cast<int32_t>(static_cast<uint32_t>(offset) + k * step);
-      continue;
-    }
-    if (data.value_is_boz) boz_to_width(&v, destination);
-    if (!(v.c.type == destination || type_assignable(destination, v.c.type)) ||
-        !const_convert_to_type(&v, destination)) {
+    if (!converted(&v, destination)) {
       error_at(166, data.diag_pos);
-      offset = static_cast<int32_t>(static_cast<uint32_t>(offset) + k * step);
+      offset = advanced(offset, k, step);
       continue;
     }
-    if (k > 1 && step > 0 && destination && step == destination->size) {
+    if (k > 1 && step > 0 && destination && static_cast<uint32_t>(step) == destination->size) {
       // Consecutive elements: one repeat entry.
       const_value copy = v;
       store_repeated_value(o, new_il_constant(&copy), k, offset, data.diag_pos);
-      offset = static_cast<int32_t>(static_cast<uint32_t>(offset) + k * step);
+      offset = advanced(offset, k, step);
       continue;
     }
     for (uint32_t i = 0; i < k; ++i) {
       const_value copy = v;
       store_initial_value(o, new_il_constant(&copy), offset, data.diag_pos);
-      offset = static_cast<int32_t>(static_cast<uint32_t>(offset) + step);
+      offset = advanced(offset, 1, step);
     }
   }
   if (n > 0) {

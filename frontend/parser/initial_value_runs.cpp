@@ -242,6 +242,12 @@ int store_initial_value(object* o, constant* v, int32_t offset, source_pos_recor
 
 int store_repeated_value(object* o, constant* v, uint32_t count, int32_t offset, source_pos_record pos) {
   if (count == 1) return store_initial_value(o, v, offset, pos);
+  if (insert_repeated_value(o, v, count, offset)) return 1;
+  error_at(17, pos, {name_of(o->storage_class == sc_associated && o->assoc_variable ? o->assoc_variable.get() : o)});
+  return 0;
+}
+
+int insert_repeated_value(object* o, constant* v, uint32_t count, int32_t offset) {
   v->next = nullptr;
   if (o->storage_class == sc_associated && o->assoc_variable) {
     offset += o->association_offset;
@@ -253,11 +259,7 @@ int store_repeated_value(object* o, constant* v, uint32_t count, int32_t offset,
   r->type = v->type;
   r->repeat_constant = v;
   r->count = count;
-  if (size > UINT32_MAX || !insert_run(o, offset, static_cast<uint32_t>(size), r, r)) {
-    error_at(17, pos, {name_of(o)});
-    return 0;
-  }
-  return 1;
+  return size <= UINT32_MAX && insert_run(o, offset, static_cast<uint32_t>(size), r, r) ? 1 : 0;
 }
 
 void mark_initialized_storage(object* o) {

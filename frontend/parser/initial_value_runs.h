@@ -18,6 +18,9 @@ int store_initial_value(object* o, constant* v, int32_t offset, source_pos_recor
 // object or an associated object). 17 at pos when the bytes were
 // initialised before; then 0.
 int store_repeated_value(object* o, constant* v, uint32_t count, int32_t offset, source_pos_record pos);
+// As store_repeated_value (count 2 or more), without the message: 0 when
+// the bytes were initialised before, nothing then stored.
+int insert_repeated_value(object* o, constant* v, uint32_t count, int32_t offset);
 // Inserts a run of `size` bytes at `offset` holding the value entries
 // first..last (chained) into o's runs, joining touching runs; 0 when it
 // overlaps a run there (nothing stored, no message).

@@ -4,6 +4,8 @@
 // elementary destinations (with its implied DOs and sections).
 #include "frontend/semantics/constant_designators.h"
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "frontend/base/diagnostics.h"
@@ -525,6 +527,338 @@ bool data_int(expr_node* e, int32_t* out) {
   return strict_int(e, out);
 }
 
+// ---- Regular patterns of elements, handed over by the run ----
+//
+// An implied DO (or a nest of them, one inside the other) over one array
+// element whose subscripts are sums and constant multiples of the DO
+// variables, and a section of triplets and scalar subscripts, name elements
+// that lie on a regular pattern: a base offset and, per loop, a count and a
+// byte step. Such a pattern is handed to the callback as runs (loops whose
+// elements follow each other merged into one), at a cost that grows with the
+// runs, not with the elements. Only what can be seen to need no message is
+// taken this way (every value, intermediate ones included, within 32 bits and
+// every subscript within its bounds); anything else is walked element by
+// element, which reports what is wrong where it is met.
+
+constexpr size_t max_pattern_loops = 8;
+
+// The loops of a pattern, outermost first: their DO variables (null for a
+// section's triplet) and, per loop, the first value, stride and count.
+struct PatternLoops {
+  size_t n = 0;
+  object* var[max_pattern_loops] = {};
+  int64_t first[max_pattern_loops] = {};
+  int64_t stride[max_pattern_loops] = {};
+  int64_t count[max_pattern_loops] = {};
+};
+
+// c0 + sum of c[l] * k[l], k[l] the iteration index (0 to count - 1) of loop l.
+struct AffineValue {
+  int64_t c0 = 0;
+  int64_t c[max_pattern_loops] = {};
+};
+
+bool is_int32_type(const type* t) { return t && t->type_code == tk_integer && t->size == 4; }
+
+bool checked_add(int64_t a, int64_t b, int64_t* out) { return !__builtin_add_overflow(a, b, out); }
+bool checked_mul(int64_t a, int64_t b, int64_t* out) { return !__builtin_mul_overflow(a, b, out); }
+
+// The least and largest value over all iterations; false when they do not
+// fit in 64 bits (so not in 32 either).
+bool affine_range(const AffineValue& a, const PatternLoops& loops, int64_t* lo, int64_t* hi) {
+  *lo = *hi = a.c0;
+  for (size_t l = 0; l < loops.n; ++l) {
+    if (loops.count[l] <= 1) continue;
+    int64_t span = 0;
+    if (!checked_mul(a.c[l], loops.count[l] - 1, &span)) return false;
+    if (!checked_add(span < 0 ? *lo : *hi, span, span < 0 ? lo : hi)) return false;
+  }
+  return true;
+}
+
+// The affine form of a DATA integer expression over the loops; false when it
+// has another form, or a value of it leaves 32 bits in some iteration.
+bool affine_form(expr_node* e, const PatternLoops& loops, AffineValue* out, int depth = 0) {
+  if (!e || depth > 64) return false;
+  *out = AffineValue{};
+  switch (e->node_kind) {
+    case enk_ref:
+      return affine_form(e->reference, loops, out, depth + 1);
+    case enk_constant: {
+      if (!e->constant || e->constant->kind != ck_value || !is_int32_type(e->constant->type)) return false;
+      const_value v;
+      const_to_host_form(e->constant, &v);
+      out->c0 = const_int(&v);
+      return true;
+    }
+    case enk_data_implied_do_var:
+      if (!is_do_value_symbol(e->symbol)) return false;
+      out->c0 = static_cast<int32_t>(e->symbol->word1);
+      return true;
+    case enk_object: {
+      object* o = e->object;
+      if (!o || !is_int32_type(o->type)) return false;
+      for (size_t l = 0; l < loops.n; ++l) {
+        if (loops.var[l] == o) {
+          out->c0 = loops.first[l];
+          out->c[l] = loops.stride[l];
+          return true;
+        }
+      }
+      if (o->storage_class == sc_implied_do_var && is_do_value_symbol(o->symbol)) {
+        out->c0 = static_cast<int32_t>(o->symbol->word1);
+        return true;
+      }
+      if (!o->is_constant) return false;
+      const_value v;
+      if (!evaluate_constant_expression(e, &v, 0) || v.c.kind != ck_value || !is_int32_type(v.c.type))
+        return false;
+      out->c0 = const_int(&v);
+      return true;
+    }
+    case enk_operation: {
+      if (!is_int32_type(e->type)) return false;
+      expr_node* a = e->operands;
+      expr_node* b = a ? a->next.get() : nullptr;
+      AffineValue x, y;
+      if (!a || !affine_form(a, loops, &x, depth + 1)) return false;
+      switch (e->op_kind) {
+        case eok_inegate:
+          if (b) return false;
+          if (!checked_mul(x.c0, -1, &out->c0)) return false;
+          for (size_t l = 0; l < loops.n; ++l) out->c[l] = -x.c[l];
+          break;
+        case eok_iadd:
+        case eok_isubtract: {
+          if (!b || b->next || !affine_form(b, loops, &y, depth + 1)) return false;
+          int64_t sign = e->op_kind == eok_iadd ? 1 : -1;
+          if (!checked_add(x.c0, sign * y.c0, &out->c0)) return false;
+          for (size_t l = 0; l < loops.n; ++l)
+            if (!checked_add(x.c[l], sign * y.c[l], &out->c[l])) return false;
+          break;
+        }
+        case eok_imultiply: {
+          if (!b || b->next || !affine_form(b, loops, &y, depth + 1)) return false;
+          bool x_varies = false, y_varies = false;
+          for (size_t l = 0; l < loops.n; ++l) {
+            if (x.c[l] && loops.count[l] > 1) x_varies = true;
+            if (y.c[l] && loops.count[l] > 1) y_varies = true;
+          }
+          if (x_varies && y_varies) return false;
+          if (x_varies) std::swap(x, y);
+          // x is constant over the iterations: x.c0 times y.
+          if (!checked_mul(x.c0, y.c0, &out->c0)) return false;
+          for (size_t l = 0; l < loops.n; ++l)
+            if (!checked_mul(x.c0, loops.count[l] > 1 ? y.c[l] : 0, &out->c[l])) return false;
+          break;
+        }
+        default:
+          return false;
+      }
+      int64_t lo = 0, hi = 0;
+      return affine_range(*out, loops, &lo, &hi) && lo >= INT32_MIN && hi <= INT32_MAX;
+    }
+    default:
+      return false;
+  }
+}
+
+// The constant value of a DATA integer expression that does not vary over
+// the loops.
+bool pattern_constant(expr_node* e, const PatternLoops& loops, int64_t* out) {
+  AffineValue a;
+  if (!affine_form(e, loops, &a)) return false;
+  for (size_t l = 0; l < loops.n; ++l)
+    if (a.c[l] && loops.count[l] > 1) return false;
+  *out = a.c0;
+  return true;
+}
+
+// The iteration count of first, limit, stride as the DATA walk steps them.
+int64_t loop_count(int64_t first, int64_t limit, int64_t stride) {
+  if (stride > 0) return limit < first ? 0 : (limit - first) / stride + 1;
+  return limit > first ? 0 : (first - limit) / -stride + 1;
+}
+
+// An array object with constant bounds and a size within 31 bits, with its
+// per-dimension bounds and byte multipliers.
+struct PatternArray {
+  object* obj = nullptr;
+  uint32_t rank = 0;
+  int64_t lower[max_pattern_loops] = {}, upper[max_pattern_loops] = {}, multiplier[max_pattern_loops] = {};
+};
+
+bool pattern_array(expr_node* base, PatternArray* out) {
+  while (base && base->node_kind == enk_ref) base = base->reference;
+  if (!base || base->node_kind != enk_object || !base->object) return false;
+  type* t = base->object->type;
+  bound_info_entry* b = array_bounds(t);
+  if (!b || b->rank == 0 || b->rank > max_pattern_loops || !t || t->size > INT32_MAX) return false;
+  out->obj = base->object;
+  out->rank = b->rank;
+  int64_t m = element_storage_size(t);
+  for (uint32_t d = 0; d < b->rank; ++d) {
+    int32_t lo = 1, hi = 0;
+    if (!bound_value(b->lower(d), &lo) || !bound_value(b->upper(d), &hi) || hi < lo) return false;
+    out->lower[d] = lo;
+    out->upper[d] = hi;
+    out->multiplier[d] = m;
+    m *= int64_t{hi} - lo + 1;
+    if (m > INT32_MAX) return false;  // larger than the offsets the walk adds up
+  }
+  return true;
+}
+
+// Hands the elements of a pattern to the callback as runs: base and per loop
+// (outermost first) a count and a byte step. Loops of one iteration drop
+// out; an inner loop whose elements the next loop's step follows merges into
+// it.
+int emit_pattern(DataWalk& w, object* obj, type* dest, int64_t base, const int64_t* count,
+                 const int64_t* step, size_t n) {
+  int64_t c[max_pattern_loops], s[max_pattern_loops];
+  size_t m = 0;
+  for (size_t l = 0; l < n; ++l) {
+    if (count[l] == 0) return 1;
+    if (count[l] == 1) continue;
+    c[m] = count[l];
+    s[m] = step[l];
+    ++m;
+  }
+  // The run: the innermost loop and the loops outside it that continue it.
+  int64_t run_count = 1, run_step = 0;
+  if (m > 0) {
+    run_count = c[m - 1];
+    run_step = s[m - 1];
+    --m;
+    int64_t span = 0, merged = 0;
+    while (m > 0 && checked_mul(run_count, run_step, &span) && s[m - 1] == span &&
+           checked_mul(run_count, c[m - 1], &merged) && merged <= UINT32_MAX) {
+      run_count = merged;
+      --m;
+    }
+  }
+  if (run_count > UINT32_MAX) return -1;
+  // The loops left over, stepped like an odometer, outermost slowest.
+  int64_t k[max_pattern_loops] = {};
+  for (;;) {
+    int64_t offset = base;
+    for (size_t l = 0; l < m; ++l) offset += k[l] * s[l];
+    data_target t{obj, static_cast<int32_t>(static_cast<uint32_t>(offset)), dest,
+                  static_cast<uint32_t>(run_count), static_cast<int32_t>(run_step), true};
+    if (w.callback(t) <= 0) return 0;
+    size_t l = m;
+    while (l > 0 && ++k[l - 1] == c[l - 1]) k[--l] = 0;
+    if (l == 0) return 1;
+  }
+}
+
+// The pattern of an element reference (leaf) over the loops: its base offset
+// and the byte step of each loop; false when the subscripts have no affine
+// form or leave their bounds.
+bool element_pattern(expr_node* leaf, const PatternLoops& loops, PatternArray* array, int64_t* base,
+                     int64_t* step) {
+  while (leaf && leaf->node_kind == enk_ref) leaf = leaf->reference;
+  if (!leaf || leaf->node_kind != enk_subscript || !pattern_array(leaf->array_expr, array)) return false;
+  *base = 0;
+  for (size_t l = 0; l < loops.n; ++l) step[l] = 0;
+  uint32_t d = 0;
+  for (expr_node* s = leaf->ind_list; s; s = s->next, ++d) {
+    AffineValue a;
+    if (d >= array->rank || !affine_form(s, loops, &a)) return false;
+    int64_t lo = 0, hi = 0;
+    if (!affine_range(a, loops, &lo, &hi) || lo < array->lower[d] || hi > array->upper[d]) return false;
+    *base += (a.c0 - array->lower[d]) * array->multiplier[d];
+    for (size_t l = 0; l < loops.n; ++l)
+      if (loops.count[l] > 1) step[l] += a.c[l] * array->multiplier[d];
+  }
+  return d == array->rank;
+}
+
+// An implied DO (parameters already evaluated) over a regular pattern: 1 or
+// 0 as the walk, -1 when it is not one.
+int regular_implied_do(DataWalk& w, expr_node* item, int32_t start, int32_t limit, int32_t stride) {
+  if (stride == 0) return -1;
+  PatternLoops loops;
+  expr_node* body = item;
+  for (;;) {
+    do_loop* d = body->do_info;
+    if (!d || loops.n == max_pattern_loops) return -1;
+    expr_node* var = d->variable;
+    while (var && var->node_kind == enk_ref) var = var->reference;
+    if (!var || var->node_kind != enk_object || !var->object || !is_int32_type(var->object->type)) return -1;
+    int64_t first = start, last = limit, step = stride;
+    if (loops.n > 0) {
+      // An inner loop's parameters must not vary with the outer loops.
+      step = 1;
+      if (!pattern_constant(d->initial_value, loops, &first) || !pattern_constant(d->final_value, loops, &last))
+        return -1;
+      if (d->increment && d->increment->node_kind != enk_empty &&
+          !pattern_constant(d->increment, loops, &step))
+        return -1;
+      if (step == 0) return -1;
+    }
+    for (size_t l = 0; l < loops.n; ++l)
+      if (loops.var[l] == var->object) return -1;
+    loops.var[loops.n] = var->object;
+    loops.first[loops.n] = first;
+    loops.stride[loops.n] = step;
+    loops.count[loops.n] = loop_count(first, last, step);
+    if (loops.count[loops.n] == 0) return -1;  // nothing to hand over; the walk sees to it
+    ++loops.n;
+    body = body->expr_list;
+    if (!body || body->next) return -1;
+    if (body->node_kind != enk_implied_do) break;
+  }
+  type* dest = body->type;
+  if (!dest || dest->type_code == tk_farray) return -1;
+  PatternArray array;
+  int64_t base = 0;
+  int64_t steps[max_pattern_loops];
+  if (!element_pattern(body, loops, &array, &base, steps)) return -1;
+  return emit_pattern(w, array.obj, dest, base, loops.count, steps, loops.n);
+}
+
+// A section of triplets and scalar subscripts over a regular pattern: 1 or
+// 0 as the walk, -1 when it is not one. The first dimension varies fastest.
+int regular_section(DataWalk& w, expr_node* n, int32_t offset, type* dest) {
+  PatternArray array;
+  if (!pattern_array(n->array_expr, &array)) return -1;
+  PatternLoops none;
+  int64_t base = offset;
+  int64_t count[max_pattern_loops], step[max_pattern_loops];
+  size_t loops = 0;
+  uint32_t d = 0;
+  for (expr_node* s = n->ind_list; s; s = s->next, ++d) {
+    if (d >= array.rank) return -1;
+    int64_t lo = array.lower[d], hi = array.upper[d];
+    if (s->node_kind == enk_triplet) {
+      int64_t first = lo, last = hi, stride = 1;
+      expr_node* parts[3] = {s->first, s->second, s->stride};
+      int64_t* values[3] = {&first, &last, &stride};
+      for (int p = 0; p < 3; ++p)
+        if (parts[p] && !pattern_constant(parts[p], none, values[p])) return -1;
+      if (stride == 0) return -1;
+      int64_t c = loop_count(first, last, stride);
+      if (c > 0 && (first < lo || first > hi || first + (c - 1) * stride < lo || first + (c - 1) * stride > hi))
+        return -1;
+      if (c == 0) return -1;
+      base += (first - lo) * array.multiplier[d];
+      count[array.rank - 1 - loops] = c;  // placed outermost first below
+      step[array.rank - 1 - loops] = stride * array.multiplier[d];
+      ++loops;
+    } else {
+      if (s->type && s->type->type_code == tk_farray) return -1;
+      int64_t v = 0;
+      if (!pattern_constant(s, none, &v) || v < lo || v > hi) return -1;
+      base += (v - lo) * array.multiplier[d];
+    }
+  }
+  if (d != array.rank || loops == 0) return -1;
+  // The dimensions were placed from the end: the first triplet last.
+  return emit_pattern(w, array.obj, dest, base, count + (array.rank - loops), step + (array.rank - loops),
+                      loops);
+}
+
 int resolve_subscript(DataWalk& w, expr_node* n, int32_t offset, type* dest, type* covered) {
   expr_node* base = n->array_expr;
   if (!base) return 0;
@@ -591,6 +925,8 @@ int resolve_substring(DataWalk& w, expr_node* n, int32_t offset, type* dest, typ
 // Expands the last triplet or vector subscript of a section, resolving the
 // section once per value; with none left the node is resolved as an element.
 int resolve_section(DataWalk& w, expr_node* n, int32_t offset, type* dest, type* covered) {
+  int regular = regular_section(w, n, offset, dest);
+  if (regular >= 0) return regular;
   expr_node* prev = nullptr;
   expr_node* target = nullptr;
   expr_node* target_prev = nullptr;
@@ -677,6 +1013,8 @@ int resolve_implied_do(DataWalk& w, expr_node* item) {
     return 0;
   expr_node* var = d->variable;
   while (var && var->node_kind == enk_ref) var = var->reference;
+  int regular = regular_implied_do(w, item, start, limit, stride);
+  if (regular >= 0) return regular;
   DoVarBinding binding;
   bind_do_variable(&binding, var && var->node_kind == enk_object ? var->object : nullptr);
   int r = 1;
@@ -694,11 +1032,21 @@ int resolve_implied_do(DataWalk& w, expr_node* item) {
 
 int resolve(DataWalk& w, expr_node* n, int32_t offset, type* dest, type* covered) {
   switch (n->node_kind) {
-    case enk_object:
+    case enk_object: {
       if (!n->object) return 0;
       if (!covered && n->object->type && n->object->type->type_code == tk_farray)
         covered = n->object->type;
-      return w.callback(n->object, offset, dest, covered ? covered : dest) > 0 ? 1 : 0;
+      if (!covered) covered = dest;
+      // A whole array is one run of its elements; anything else one destination.
+      data_target t{n->object, offset, dest, 1, 0, true};
+      if (covered->type_code == tk_farray && covered->element_type) {
+        uint32_t size = covered->element_type->size;
+        t.step = static_cast<int32_t>(size);
+        if (size > 0) t.count = covered->size / size;
+        t.one_by_one = false;
+      }
+      return w.callback(t) > 0 ? 1 : 0;
+    }
     case enk_field:
       if (!n->field_var || !n->base_expr) return 0;
       offset = wrapping_add(offset, n->field_var->association_offset);

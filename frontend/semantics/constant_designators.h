@@ -19,10 +19,23 @@ int evaluate_section(expr_node* node, const_value* result);
 int designator_storage_offset(expr_node* node, source_pos_record pos, object** out_object,
                               int32_t* out_offset);
 
-// Called per DATA destination: (object, byte offset within its storage,
-// destination type, covered type); a positive result goes on.
-using data_target_callback = int (*)(object* obj, int32_t offset, type* destination,
-                                     type* covered);
+// A run of DATA destinations: `count` destinations of type `destination`,
+// the first at byte `offset` within the storage of `obj`, each next one `step`
+// bytes further on. A whole array is one run; so is an implied DO or a
+// section over a regular pattern of elements, which is then handed over by
+// the run, not element by element. `one_by_one`: the destinations were named
+// one at a time (elements of an implied DO or a section), so that a value
+// refused or stored twice is reported per destination.
+struct data_target {
+  object* obj;
+  int32_t offset;
+  type* destination;
+  uint32_t count;
+  int32_t step;
+  bool one_by_one;
+};
+// Called per run of destinations; a positive result goes on.
+using data_target_callback = int (*)(const data_target& target);
 // Hands every destination of a DATA object list (linked through next) to the
 // callback in order; 1 when all were handed over and accepted, 0 at the
 // first failure.

@@ -158,19 +158,13 @@ TEST_F(Designators, EquivalenceOffsets) {
   EXPECT_NE(messages().find("must be an initialization expression"), std::string::npos);
 }
 
-// The destinations handed to the DATA callback.
-struct Target {
-  object* obj;
-  int32_t offset;
-  type* destination;
-  type* covered;
-};
-std::vector<Target> targets;
-int refuse_after = -1;  // the callback refuses the destination with this index
+// The runs of destinations handed to the DATA callback.
+std::vector<data_target> targets;
+int refuse_after = -1;  // the callback refuses the run with this index
 
-int record_target(object* obj, int32_t offset, type* destination, type* covered) {
+int record_target(const data_target& t) {
   if (static_cast<int>(targets.size()) == refuse_after) return 0;
-  targets.push_back(Target{obj, offset, destination, covered});
+  targets.push_back(t);
   return 1;
 }
 
@@ -184,9 +178,11 @@ class DataTargets : public ConstEvalTest {
     a = variable("A", at3);
     i = variable("I", i4(), sc_implied_do_var);
   }
+  // The offset of every destination of the runs, in order.
   std::vector<int32_t> offsets() const {
     std::vector<int32_t> out;
-    for (const Target& t : targets) out.push_back(t.offset);
+    for (const data_target& t : targets)
+      for (uint32_t k = 0; k < t.count; ++k) out.push_back(t.offset + static_cast<int32_t>(k) * t.step);
     return out;
   }
   type* at3 = nullptr;
@@ -198,10 +194,10 @@ TEST_F(DataTargets, ImpliedDoOverElements) {
   expr_node* list = implied_do(enk_implied_do, i, subscript(ref(a), r4(), {ref(i)}), num(1), num(3));
   EXPECT_EQ(data_for_each_target(list, record_target), 1);
   EXPECT_EQ(offsets(), (std::vector<int32_t>{0, 4, 8}));
-  ASSERT_EQ(targets.size(), 3u);
+  ASSERT_EQ(targets.size(), 1u);  // elements that follow each other: one run
   EXPECT_EQ(targets[0].obj, a);
   EXPECT_EQ(targets[0].destination, r4());
-  EXPECT_EQ(targets[0].covered, r4());
+  EXPECT_TRUE(targets[0].one_by_one);
   EXPECT_EQ(i->symbol, nullptr);  // the DO variable's link is restored
   targets.clear();
   expr_node* none = implied_do(enk_implied_do, i, subscript(ref(a), r4(), {ref(i)}), num(3), num(1));
@@ -214,12 +210,15 @@ TEST_F(DataTargets, WholeArraysAndSections) {
   EXPECT_EQ(data_for_each_target(ref(a), record_target), 1);
   ASSERT_EQ(targets.size(), 1u);
   EXPECT_EQ(targets[0].destination, r4());
-  EXPECT_EQ(targets[0].covered, at3);
+  EXPECT_EQ(targets[0].count, 3u);
+  EXPECT_EQ(targets[0].step, 4);
+  EXPECT_FALSE(targets[0].one_by_one);
   targets.clear();
   expr_node* s = section(ref(a), array_of(r4(), {{1, 2}}), {triplet(num(1), num(3), num(2))});
   EXPECT_EQ(data_for_each_target(s, record_target), 1);
   EXPECT_EQ(offsets(), (std::vector<int32_t>{0, 8}));
-  EXPECT_EQ(targets[0].covered, r4());
+  EXPECT_EQ(targets.size(), 1u);
+  EXPECT_TRUE(targets[0].one_by_one);
   EXPECT_EQ(s->node_kind, enk_section);  // restored after the expansion
   EXPECT_EQ(s->ind_list->node_kind, enk_triplet);
   targets.clear();
@@ -230,6 +229,108 @@ TEST_F(DataTargets, WholeArraysAndSections) {
   EXPECT_EQ(data_for_each_target(s2, record_target), 1);
   EXPECT_EQ(offsets(), (std::vector<int32_t>{8, 12, 16, 20}));
   EXPECT_EQ(messages(), "");
+}
+
+// Implied DOs and sections over a regular pattern of elements come as runs:
+// the offsets are those of the elements in order, the runs as few as the
+// pattern allows. M is INTEGER M(2, 3), B INTEGER B(9).
+TEST_F(DataTargets, RegularPatternsComeAsRuns) {
+  object* m = variable("M", array_of(i4(), {{1, 2}, {1, 3}}));
+  object* b = variable("B", array_of(i4(), {{1, 9}}));
+  object* j = variable("J", i4(), sc_implied_do_var);
+  auto mij = [&] { return subscript(ref(m), i4(), {ref(i), ref(j)}); };
+  struct Case {
+    const char* what;
+    expr_node* list;
+    std::vector<int32_t> offsets;
+    size_t runs;
+  };
+  const Case cases[] = {
+      {"((M(I,J), I=1,2), J=1,3): the whole array in order",
+       implied_do(enk_implied_do, j, implied_do(enk_implied_do, i, mij(), num(1), num(2)), num(1), num(3)),
+       {0, 4, 8, 12, 16, 20}, 1},
+      {"((M(I,J), I=1,2), J=1,3,2): an inner loop of stride 1 in an outer one of stride 2",
+       implied_do(enk_implied_do, j, implied_do(enk_implied_do, i, mij(), num(1), num(2)), num(1), num(3), num(2)),
+       {0, 4, 16, 20}, 2},
+      {"((M(I,J), J=1,3), I=1,2): across the columns",
+       implied_do(enk_implied_do, i, implied_do(enk_implied_do, j, mij(), num(1), num(3)), num(1), num(2)),
+       {0, 8, 16, 4, 12, 20}, 2},
+      {"((M(I,J), I=1,2), J=3,2,-1): the columns backwards",
+       implied_do(enk_implied_do, j, implied_do(enk_implied_do, i, mij(), num(1), num(2)), num(3), num(2),
+                  num(-1)),
+       {16, 20, 8, 12}, 2},
+      {"(B(10-I), I=1,3): backwards",
+       implied_do(enk_implied_do, i, subscript(ref(b), i4(), {op(eok_isubtract, i4(), num(10), ref(i))}), num(1),
+                  num(3)),
+       {32, 28, 24}, 1},
+      {"(B(2*I-1), I=1,5,2): every fourth",
+       implied_do(enk_implied_do, i,
+                  subscript(ref(b), i4(), {op(eok_isubtract, i4(), op(eok_imultiply, i4(), num(2), ref(i)), num(1))}),
+                  num(1), num(5), num(2)),
+       {0, 16, 32}, 1},
+      {"(B(I*I), I=1,3): not regular, element by element",
+       implied_do(enk_implied_do, i, subscript(ref(b), i4(), {op(eok_imultiply, i4(), ref(i), ref(i))}), num(1),
+                  num(3)),
+       {0, 12, 32}, 3},
+      {"((M(I,J), I=1,J), J=1,2): the inner loop depends on the outer",
+       implied_do(enk_implied_do, j, implied_do(enk_implied_do, i, mij(), num(1), ref(j)), num(1), num(2)),
+       {0, 8, 12}, 2},
+      {"M(2, 1:3:2): a scalar subscript and a triplet",
+       section(ref(m), array_of(i4(), {{1, 2}}), {num(2), triplet(num(1), num(3), num(2))}), {4, 20}, 1},
+      {"M(:, 2:3): whole columns",
+       section(ref(m), array_of(i4(), {{1, 2}, {1, 2}}), {triplet(nullptr, nullptr), triplet(num(2), num(3))}),
+       {8, 12, 16, 20}, 1},
+      {"M(2:1:-1, :): rows backwards in every column",
+       section(ref(m), array_of(i4(), {{1, 2}, {1, 3}}), {triplet(num(2), num(1), num(-1)), triplet(nullptr, nullptr)}),
+       {4, 0, 12, 8, 20, 16}, 3},
+  };
+  for (const Case& c : cases) {
+    targets.clear();
+    EXPECT_EQ(data_for_each_target(c.list, record_target), 1) << c.what;
+    EXPECT_EQ(offsets(), c.offsets) << c.what;
+    EXPECT_EQ(targets.size(), c.runs) << c.what;
+    for (const data_target& t : targets) {
+      EXPECT_TRUE(t.one_by_one) << c.what;
+      EXPECT_EQ(t.destination, i4()) << c.what;
+    }
+  }
+  EXPECT_EQ(i->symbol, nullptr);
+  EXPECT_EQ(j->symbol, nullptr);
+  EXPECT_EQ(messages(), "");
+}
+
+// A pattern that leaves its bounds is walked element by element, so that the
+// elements before the first one out of range are handed over and the message
+// names that one.
+TEST_F(DataTargets, APatternOutOfBoundsStopsAtItsFirstBadElement) {
+  object* m = variable("M", array_of(i4(), {{1, 2}, {1, 3}}));
+  object* j = variable("J", i4(), sc_implied_do_var);
+  expr_node* list = implied_do(
+      enk_implied_do, j, implied_do(enk_implied_do, i, subscript(ref(m), i4(), {ref(i), at(ref(j), 9)}), num(1), num(2)),
+      num(2), num(4));
+  EXPECT_EQ(data_for_each_target(list, record_target), 0);
+  EXPECT_EQ(offsets(), (std::vector<int32_t>{8, 12, 16, 20}));
+  EXPECT_NE(messages().find("(  9: 1) error:   subscript out of range"), std::string::npos);
+  EXPECT_EQ(i->symbol, nullptr);
+  EXPECT_EQ(j->symbol, nullptr);
+}
+
+// A whole nest over a large array is a single run: the cost does not grow
+// with the elements.
+TEST_F(DataTargets, ALargeNestIsOneRun) {
+  object* big = variable("BIG", array_of(i4(), {{1, 1000}, {1, 1000}, {1, 100}}));
+  object* j = variable("J", i4(), sc_implied_do_var);
+  object* k = variable("K", i4(), sc_implied_do_var);
+  expr_node* leaf = subscript(ref(big), i4(), {ref(i), ref(j), ref(k)});
+  expr_node* list = implied_do(
+      enk_implied_do, k,
+      implied_do(enk_implied_do, j, implied_do(enk_implied_do, i, leaf, num(1), num(1000)), num(1), num(1000)),
+      num(1), num(100));
+  EXPECT_EQ(data_for_each_target(list, record_target), 1);
+  ASSERT_EQ(targets.size(), 1u);
+  EXPECT_EQ(targets[0].offset, 0);
+  EXPECT_EQ(targets[0].count, 100000000u);
+  EXPECT_EQ(targets[0].step, 4);
 }
 
 TEST_F(DataTargets, SubstringsAndTheirErrors) {
@@ -264,7 +365,10 @@ TEST_F(DataTargets, AHugeSectionStopsAtItsFirstOutOfRangeElement) {
 
 TEST_F(DataTargets, ARefusedDestinationStopsTheWalk) {
   refuse_after = 1;
-  expr_node* list = implied_do(enk_implied_do, i, subscript(ref(a), r4(), {ref(i)}), num(1), num(3));
+  // Two items per iteration: walked element by element.
+  expr_node* items = subscript(ref(a), r4(), {ref(i)});
+  items->next = subscript(ref(a), r4(), {ref(i)});
+  expr_node* list = implied_do(enk_implied_do, i, items, num(1), num(3));
   EXPECT_EQ(data_for_each_target(list, record_target), 0);
   EXPECT_EQ(targets.size(), 1u);
   EXPECT_EQ(i->symbol, nullptr);
