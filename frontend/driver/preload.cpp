@@ -49,7 +49,7 @@ constexpr bool rows_in_order() {
   return true;
 }
 static_assert(std::size(intrinsic_rows) == 178 && rows_in_order());
-static_assert(std::size(signatures) == 253);
+static_assert(std::size(signatures) == intrinsic_signatures_total);
 
 PreloadCounts counts;
 

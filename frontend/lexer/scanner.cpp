@@ -493,7 +493,12 @@ int scan_number(uint32_t flags, char c) {
   } else if (k == cc_h_letter) {
     if (!(flags & scan_no_hollerith)) return scan_hollerith();
   } else if (c == '_') {
-    if (!(flags & scan_label_bit) && !(flags & scan_no_kind_suffix)) {
+    // Where a label may stand, digits, "_" and a quote are still the kind of
+    // a character constant (a format given as 1_'(I4)'); a label is never
+    // followed by "_".
+    bool char_kind_here = (flags & scan_label_bit) && !(flags & scan_no_kind_suffix) &&
+                          is_quote(*peek_after(scan.scan_ptr + 1));
+    if ((!(flags & scan_label_bit) || char_kind_here) && !(flags & scan_no_kind_suffix)) {
       c = consume();
       if (is_quote(c)) {
         // The digit string before "_" is the kind of a character constant.

@@ -158,8 +158,11 @@ void mark(AttrMerge& m, int a) {
 
 void mark_type(AttrMerge& m, type* t) {
   symbol_entry* s = m.s;
-  bool given = (s->flags & symf_type_explicit) ||
-               ((s->flags & symf_type_implicit) && decl_ctx.spec_part_done);
+  // A type that only came from implicit typing (a PARAMETER statement, a
+  // reference) may still be confirmed by a type statement until the
+  // specification part is done.
+  bool implicit_only = (s->flags & symf_type_implicit) != 0;
+  bool given = implicit_only ? decl_ctx.spec_part_done : (s->flags & symf_type_explicit) != 0;
   if (!t || !given) return;
   mark(m, attr_type_supplied);
   type* base = t->type_code == tk_farray && t->element_type ? t->element_type : t;

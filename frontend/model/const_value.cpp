@@ -59,6 +59,13 @@ bool real_fits_kind(double d, const kind_row* row) {
 
 }  // namespace
 
+int32_t character_code(const kind_row* row, const uint8_t* chars) {
+  if (row == nullptr) return chars[0];
+  uint32_t code = static_cast<uint32_t>(row->get_int(chars));
+  if (row->size < 4) code &= (1u << (8 * row->size)) - 1u;
+  return static_cast<int32_t>(code);
+}
+
 const kind_row* kind_row_of_type(const ::type* t) {
   if (t == nullptr) return nullptr;
   switch (t->type_code) {
@@ -256,8 +263,7 @@ int const_convert_to_type(const_value* v, ::type* target) {
     case tk_fcharacter: {
       const uint8_t* chars = const_chars(v);
       if (to == tk_integer) {
-        const kind_row* row = kind_row_of_type(source);
-        int32_t first = row != nullptr ? row->get_int(chars) : chars[0];
+        int32_t first = character_code(kind_row_of_type(source), chars);
         std::memset(v->inline_value, 0, sizeof v->inline_value);
         v->c.value = nullptr;
         const_set_int(v, first);

@@ -46,3 +46,6 @@ const uint8_t* const_chars(const const_value* v);
 // The kind-table row of an intrinsic type (COMPLEX uses the REAL rows), or
 // null for other types.
 const kind_row* kind_row_of_type(const ::type* t);
+// The code of the first character at chars, of a character type whose kind
+// row is row (null: one byte). Codes are unsigned: the getter sign-extends.
+int32_t character_code(const kind_row* row, const uint8_t* chars);

@@ -5,6 +5,7 @@
 #include "frontend/parser/use_statement.h"
 
 #include <string>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -37,6 +38,12 @@ struct UseState {
   std::unordered_set<symbol_entry*> renamed;      // entities imported under a rename
   std::unordered_set<const type*> copied_types;   // module derived types copied for the unit
   std::vector<object*> copied_variables;          // the unit's copies of module variables
+  // (module, use name) of every entity renamed by a USE of the unit: its own
+  // name is then no local name for it through the unit's other USE statements.
+  std::set<std::pair<const atom*, const atom*>> renamed_in_unit;
+  // (module, name) of every entity named without rename in an ONLY list of
+  // the unit: that name stays a local name.
+  std::set<std::pair<const atom*, const atom*>> only_in_unit;
 };
 UseState use;
 
@@ -106,6 +113,8 @@ void reset_copies_for_unit() {
   use.copies.clear();
   use.copied_types.clear();
   use.copied_variables.clear();
+  use.renamed_in_unit.clear();
+  use.only_in_unit.clear();
 }
 
 // The unit's copy of a module's derived type that it already copied
@@ -450,6 +459,8 @@ void skip_item() {
   }
 }
 
+void note_rename(symbol_entry* module, symbol_entry* from, atom* local, atom* used);
+
 // An item of an ONLY list: [local =>] name | OPERATOR (op) | ASSIGNMENT (=).
 void only_item(symbol_entry* module) {
   name_pos_record local{};
@@ -491,9 +502,25 @@ void only_item(symbol_entry* module) {
     syntax_error(msg_expected_identifier);
     return skip_item();
   }
-  if (!renamed) local = used;
+  if (!renamed) {
+    local = used;
+    use.only_in_unit.insert({module->name, used.name});
+  }
   symbol_entry* from = import_symbol_of(used.name);
   import_entity(unit_symbol_of(local.name), local, from, module);
+  if (renamed) note_rename(module, from, local.name, used.name);
+}
+
+// A rename (in a rename list or an ONLY list) of the module's entity from:
+// its own name is no local name for it through the unit's USE statements of
+// the module, except one that names it in an ONLY list. A USE before this
+// one that gave it that name has it withdrawn.
+void note_rename(symbol_entry* module, symbol_entry* from, atom* local, atom* used) {
+  if (!from || local == used) return;
+  use.renamed_in_unit.insert({module->name, used});
+  symbol_entry* plain = unit_symbol_of(used);
+  if (plain && plain->link == from && !use.only_in_unit.count({module->name, used}))
+    plain->flags &= ~symf_in_scope;
 }
 
 // A rename item: local => use-name.
@@ -509,6 +536,7 @@ void rename_item(symbol_entry* module) {
   symbol_entry* from = import_symbol_of(used.name);
   if (from) use.renamed.insert(from);
   import_entity(unit_symbol_of(local.name), local, from, module);
+  note_rename(module, from, local.name, used.name);
 }
 
 // Items separated by ",": a missing comma is 206 and the item is skipped.
@@ -625,7 +653,7 @@ int use_statement() {
   }
   if (!only) {
     for (symbol_entry* s = current_scope_record().sym_head; s; s = s->next_same_level) {
-      if (use.renamed.count(s)) continue;
+      if (use.renamed.count(s) || use.renamed_in_unit.count({module->name, s->name})) continue;
       name_pos_record own{s->name, name.pos};
       import_entity(unit_symbol_of(s->name), own, s, module);
     }

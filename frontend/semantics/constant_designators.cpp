@@ -217,10 +217,11 @@ int evaluate_substring(expr_node* node, const_value* result) {
     const_init(result);
     return 1;
   }
+  // A substring whose start exceeds its end is empty, whatever its bounds.
   expr_node* bad = nullptr;
-  if (!within(start, 0, len) || (start <= end && start < 1))
+  if (start <= end && !within(start, 1, len))
     bad = first ? first : node;
-  else if (!within(end, 0, len))
+  else if (start <= end && !within(end, 1, len))
     bad = second ? second : node;
   if (bad) {
     error_at(msg_subscript_out_of_range, bad->source_pos);

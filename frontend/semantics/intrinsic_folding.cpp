@@ -212,8 +212,7 @@ bool elemental_element(int row, const_value* r, const const_value* v, int n,
     }
     case ir_ichar:
     case ir_iachar: {
-      const kind_row* k = kind_row_of_type(v[0].c.type);
-      int32_t code = text_length(&v[0]) == 0 ? 0 : k ? k->get_int(const_chars(&v[0])) : const_chars(&v[0])[0];
+      int32_t code = text_length(&v[0]) == 0 ? 0 : character_code(kind_row_of_type(v[0].c.type), const_chars(&v[0]));
       const_set_int(r, code);
       return true;
     }

@@ -16,7 +16,7 @@ enum intrinsic_row : uint8_t {
 };
 
 inline constexpr int intrinsic_rows_total = 178;
-inline constexpr int intrinsic_signatures_total = 253;
+inline constexpr int intrinsic_signatures_total = 255;
 
 // Builds the table in the current pool and attaches it to the preloaded
 // descriptors (table_entry) and specific names (signature_object). Runs

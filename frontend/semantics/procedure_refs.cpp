@@ -414,7 +414,22 @@ bool report_unit_as_actual(const object* o, source_pos_record pos) {
   return what != nullptr;
 }
 
+namespace {
+
+// The characteristics check; sequence_ok when the actual is associated by
+// storage sequence (a data argument), not compared as a characteristic of a
+// dummy procedure.
+int arg_characteristics_agree(type* actual, type* dummy, const source_pos_record* pos, bool sequence_ok);
+
+}  // namespace
+
 int check_arg_characteristics(type* actual, type* dummy, const source_pos_record* pos) {
+  return arg_characteristics_agree(actual, dummy, pos, true);
+}
+
+namespace {
+
+int arg_characteristics_agree(type* actual, type* dummy, const source_pos_record* pos, bool sequence_ok) {
   if (!actual || !dummy) return 1;
   if (actual->type_code == tk_routine && dummy->type_code == tk_routine &&
       actual->has_param_info && dummy->has_param_info) {
@@ -425,7 +440,7 @@ int check_arg_characteristics(type* actual, type* dummy, const source_pos_record
       type* ta = pa->type;
       if (actual->is_elemental && is_array(ta)) ta = ta->element_type;
       if (!(ta == pd->type || type_equal(ta, pd->type) || arg_type_agree(ta, pd->type)) ||
-          !check_arg_characteristics(ta, pd->type, nullptr)) {
+          !arg_characteristics_agree(ta, pd->type, nullptr, false)) {
         same = false;
         break;
       }
@@ -435,7 +450,7 @@ int check_arg_characteristics(type* actual, type* dummy, const source_pos_record
       if (pos) error_at(529, *pos);
       return 0;
     }
-    return check_arg_characteristics(actual->return_type, dummy->return_type, pos);
+    return arg_characteristics_agree(actual->return_type, dummy->return_type, pos, false);
   }
   if (is_array(dummy) && (dummy->shape_kind == assumed_shape || dummy->shape_kind == deferred_shape) &&
       dummy->rank > 0 && array_is_assumed_size(actual)) {
@@ -446,8 +461,15 @@ int check_arg_characteristics(type* actual, type* dummy, const source_pos_record
   type* de = is_array(dummy) ? dummy->element_type : dummy;
   if (is_character(ae) && is_character(de) && ae->length.kind == bk_constant &&
       de->length.kind == bk_constant) {
+    // An explicit-shape or assumed-size dummy array is associated with the
+    // actual's character storage sequence, whatever the two lengths; a
+    // scalar dummy takes the leading characters of a longer actual.
+    bool sequence_dummy = sequence_ok && is_array(dummy) &&
+                          (dummy->shape_kind == explicit_shape || dummy->shape_kind == assumed_size);
     bool fits;
-    if (!is_array(dummy) && ae->kind == kind_defaults.default_character)
+    if (sequence_dummy && ae->kind == de->kind)
+      fits = true;
+    else if (!is_array(dummy) && ae->kind == kind_defaults.default_character)
       fits = ae->length.value >= de->length.value;
     else
       fits = ae->length.value == de->length.value;
@@ -458,6 +480,8 @@ int check_arg_characteristics(type* actual, type* dummy, const source_pos_record
   }
   return 1;
 }
+
+}  // namespace
 
 // ---- Result types ----------------------------------------------------------
 
@@ -681,6 +705,19 @@ void report_no_match(expr_node* n, interface* g) {
     error_at(44, n->source_pos, {text});
 }
 
+// Whether two entries of a generic's specifics stand for one procedure: the
+// same entry, or the same module's procedure reached through two USE
+// statements (a module and one of its procedures using the same module).
+bool same_specific(const object* a, const object* b) {
+  if (a == b) return true;
+  auto module_of = [](const object* o) -> const ::atom* {
+    bool from_module = o->storage_class == sc_use_associated || o->storage_class == sc_mod_proc;
+    return from_module && o->assoc_module ? o->assoc_module->corresp.name : nullptr;
+  };
+  const ::atom* module = module_of(a);
+  return module && module == module_of(b) && a->corresp.name == b->corresp.name;
+}
+
 }  // namespace
 
 int check_generic_call(expr_node* n, int context, object* unit) {
@@ -699,7 +736,7 @@ int check_generic_call(expr_node* n, int context, object* unit) {
   for (interface* i = g; i && !done; i = i->inherited) {
     for (object_list_member* m = i->routine_prototype_list; m && !done; m = m->next) {
       object* o = m->object;
-      if (!o) continue;
+      if (!o || (match && same_specific(o, match))) continue;
       type* routine = routine_type_of(o);
       if (!routine || !routine->has_param_info) {
         if (!unknown) {

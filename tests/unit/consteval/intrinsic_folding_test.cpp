@@ -127,6 +127,10 @@ TEST_F(Folding, CharacterIntrinsics) {
   EXPECT_EQ(text_of(call(row_char, ch(1), {num(65)})), "A");
   EXPECT_EQ(text_of(call(row_achar, ch(1), {num(97)})), "a");
   EXPECT_EQ(int_of(call(row_ichar, i4(), {text("A")})), 65);
+  // Character codes are unsigned: codes above 127 keep their value.
+  for (int code : {127, 128, 200, 255})
+    EXPECT_EQ(int_of(call(row_ichar, i4(), {call(row_achar, ch(1), {num(code)})})), code) << code;
+  EXPECT_EQ(int_of(call(row_iachar, i4(), {call(row_char, ch(1), {num(255)})})), 255);
   EXPECT_EQ(int_of(call(row_len, i4(), {text("abcde")})), 5);
 }
 

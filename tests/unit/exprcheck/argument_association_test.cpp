@@ -163,8 +163,21 @@ TEST_F(ArgsTest, CharacterLengthsAgainstTheDummy) {
   type* five = default_character_type(5);
   source_pos_record pos{3, 1};
   EXPECT_EQ(check_arg_characteristics(ten, five, &pos), 1);
-  EXPECT_EQ(check_arg_characteristics(vector_of(ten, 1, 2), vector_of(five, 1, 2), &pos), 0);
-  EXPECT_EQ(count_of(messages(), "character length not agreed with that of the dummy argument"), 1);
+  // An explicit-shape or assumed-size dummy array is associated with the
+  // actual's character sequence, whatever the lengths; an assumed-shape or
+  // pointer dummy array needs the same length.
+  EXPECT_EQ(check_arg_characteristics(vector_of(ten, 1, 2), vector_of(five, 1, 2), &pos), 1);
+  EXPECT_EQ(check_arg_characteristics(vector_of(ten, 1, 10), vector_of(default_character_type(1), 1, 80), &pos), 1);
+  type* assumed_size_five = vector_of(five, 1, 2);
+  assumed_size_five->shape_kind = assumed_size;
+  EXPECT_EQ(check_arg_characteristics(vector_of(ten, 1, 2), assumed_size_five, &pos), 1);
+  EXPECT_EQ(messages(), "");
+  for (int shape : {assumed_shape, deferred_shape}) {
+    type* d = vector_of(five, 1, 2);
+    d->shape_kind = static_cast<uint8_t>(shape);
+    EXPECT_EQ(check_arg_characteristics(vector_of(ten, 1, 2), d, &pos), 0) << shape;
+    EXPECT_EQ(count_of(messages(), "character length not agreed with that of the dummy argument"), 1) << shape;
+  }
   EXPECT_EQ(check_arg_characteristics(five, ten, nullptr), 0);
   EXPECT_EQ(check_arg_characteristics(five, assumed_character_type(), &pos), 1);
   EXPECT_EQ(messages(), "");

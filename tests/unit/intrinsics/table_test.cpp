@@ -47,14 +47,14 @@ TEST_F(TableTest, EveryRowIsAnInterfaceOfItsDescriptor) {
       ++signatures;
     }
   }
-  EXPECT_EQ(signatures, 253);
+  EXPECT_EQ(signatures, 255);
   EXPECT_EQ(intrinsic_interface(178), nullptr);
-  EXPECT_EQ(intrinsic_signature(253), nullptr);
+  EXPECT_EQ(intrinsic_signature(255), nullptr);
 }
 
 TEST_F(TableTest, SignatureCountsOfRows) {
   struct { int row; int signatures; } cases[] = {
-      {ir_assign_op, 4}, {ir_plus_op, 2}, {ir_gt_op, 5}, {ir_not_op, 1}, {ir_abs, 1},
+      {ir_assign_op, 4}, {ir_plus_op, 2}, {ir_gt_op, 5}, {ir_not_op, 1}, {ir_abs, 2},
       {ir_cmplx, 5},     {ir_matmul, 6},  {ir_cos, 3},   {ir_kind, 3},   {ir_verify, 1},
   };
   for (auto& c : cases) EXPECT_EQ(signature_count(c.row), c.signatures) << c.row;
@@ -68,7 +68,7 @@ TEST_F(TableTest, SpecificNamesReachTheirSignature) {
   // specific comes before its generic form.
   struct { const char* name; int row; int k; } cases[] = {
       {"DSIN", ir_dsin, 0}, {"SIN", ir_sin, 0}, {"INDEX", ir_index, 0}, {"LEN", ir_len, 0},
-      {"IABS", ir_iabs, 0}, {"AIMAG", ir_aimag, 0},
+      {"IABS", ir_iabs, 0}, {"AIMAG", ir_aimag, 0}, {"ABS", ir_abs, 0}, {"ACOS", ir_acos, 0},
   };
   for (auto& c : cases) {
     symbol_entry* s = intern_cstring(c.name)->first_symbol;
@@ -158,7 +158,7 @@ TEST_F(TableTest, ActualsAgreeWithTheForms) {
   EXPECT_TRUE(arg_type_agree(double_precision_type(), sin_x));
   EXPECT_TRUE(arg_type_agree(vector_of(default_real_type(), 3), sin_x));
   EXPECT_FALSE(arg_type_agree(default_integer_type(), sin_x));
-  type* numeric = dummy(signature_of(ir_abs), 0)->type;
+  type* numeric = dummy(signature_of(ir_abs, 1), 0)->type;
   EXPECT_TRUE(arg_type_agree(default_complex_type(), numeric));
   EXPECT_FALSE(arg_type_agree(default_logical_type(), numeric));
   EXPECT_TRUE(arg_type_agree(default_character_type(3), dummy(signature_of(ir_len_trim), 0)->type));

@@ -60,10 +60,10 @@ TEST_F(NamesTest, ErrorNameIsSharedAndNeverHashed) {
 TEST_F(NamesTest, PreloadedTableHasItsCounts) {
   PreloadCounts c = preload_counts();
   EXPECT_EQ(c.atoms, 369u);
-  EXPECT_EQ(c.symbols, 233u);
+  EXPECT_EQ(c.symbols, 235u);
   EXPECT_EQ(c.class9, 172u);
   EXPECT_EQ(c.class10, 6u);
-  EXPECT_EQ(c.class7, 55u);
+  EXPECT_EQ(c.class7, 57u);
 }
 
 TEST_F(NamesTest, PreloadedNamesCarryTheirTokenCodes) {
@@ -106,8 +106,11 @@ TEST_F(NamesTest, IntrinsicSymbolsArePreloadedAtTheOuterLevel) {
   EXPECT_EQ(name("=")->first_symbol->cls, sym_intrinsic_subroutine);
   EXPECT_EQ(static_cast<intrinsic_descriptor*>(name("=")->first_symbol->entity.get())->row, 0u);
   EXPECT_EQ(name("+")->first_symbol->cls, sym_intrinsic_function);
-  EXPECT_EQ(name("ABS")->first_symbol->cls, sym_intrinsic_function);  // no specific ABS
-  EXPECT_EQ(name("ABS")->first_symbol->next_same_name, nullptr);
+  // ABS is a specific name as well as the generic: the specific comes first.
+  EXPECT_EQ(name("ABS")->first_symbol->cls, sym_specific_intrinsic);
+  ASSERT_NE(name("ABS")->first_symbol->next_same_name, nullptr);
+  EXPECT_EQ(name("ABS")->first_symbol->next_same_name->cls, sym_intrinsic_function);
+  EXPECT_EQ(name("ABS")->first_symbol->next_same_name->next_same_name, nullptr);
   EXPECT_EQ(name("X")->first_symbol, nullptr);  // an argument keyword has no symbol
 }
 

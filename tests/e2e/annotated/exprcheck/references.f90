@@ -14,7 +14,9 @@ program references
 ! expect: error: incompatible argument for the procedure TWO
   call two(1, 2.5)
 ! expect: error: character length not agreed with that of the dummy argument
+  call shaped(longs)
   call shorts(longs)
+  call chars(longs, 20)
 ! expect: error: keyword is not allowed
   call outside(x=1)
 contains
@@ -22,10 +24,19 @@ contains
     integer a, b
     a = b
   end subroutine two
+  subroutine shaped(s)
+    character*5 s(:)
+    s(1) = 'x'
+  end subroutine shaped
   subroutine shorts(s)
     character*5 s(2)
     s(1) = 'x'
   end subroutine shorts
+  subroutine chars(s, n)
+    integer n
+    character*1 s(n)
+    s(n) = 'x'
+  end subroutine chars
 end program references
 
 subroutine again(n)
