@@ -39,6 +39,10 @@ struct DeclContext {
   ::atom* blank_common_name;     // shared empty name of blank COMMON
   std::unordered_set<const ::object*> interface_bodies;  // routines of interface bodies:
                                                           // specifications, not definitions
+  std::unordered_set<const symbol_entry*> assigned_names;  // undeclared names given a value by
+                                                          // an assignment to the whole name
+  std::unordered_set<const expr_node*> parenthesized_actuals;  // actual arguments that are a
+                                                              // designator in parentheses
   std::vector<::object*> adopted_interface_bodies;  // externals checked before an interface
                                                     // body gave them its unit, still unchecked
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frontend/base/diagnostics.h"
+#include "frontend/model/decl_context.h"
 #include "frontend/model/dummies.h"
 #include "frontend/model/labels.h"
 #include "frontend/model/names.h"
@@ -307,7 +308,8 @@ symbol_entry* symbol_complete(symbol_entry* s) {
       break;
     }
     case sym_undeclared: {
-      if (!(s->flags & symf_proc_ref) || is_array(static_cast<type*>(s->entity.get()))) {
+      if (!(s->flags & symf_proc_ref) || is_array(static_cast<type*>(s->entity.get())) ||
+          decl_ctx.assigned_names.count(s)) {
         if (untyped(s)) implicit_type_of(s);
         name_pos_record n{s->name, s->decl_position};
         symbol_entry* v = symbol_as_variable(s, &n);
@@ -422,6 +424,8 @@ symbol_entry* symbol_complete(symbol_entry* s) {
         break;
       }
       uint32_t procedure_flags = s->flags & (symf_proc_ref | symf_called);
+      // A host variable stays one: the reference here is what is wrong.
+      if (target->cls == sym_undeclared && decl_ctx.assigned_names.count(target)) procedure_flags = 0;
       if (target->cls == sym_host_link) {
         uint32_t uses = link_use_flags(s);
         if (uses & symf_referenced) target->word2 |= linkf_referenced;

@@ -408,7 +408,11 @@ symbol_entry* define_derived_type_name(symbol_entry* s, name_pos_record* name) {
     switch (s->cls) {
       case sym_derived_type:
         t = static_cast<type*>(s->entity.get());
-        if (t && t->type_code == tk_derived_type && !t->first_field) break;
+        // Only a type named before its definition is defined here; one
+        // already defined in this unit or brought in by USE is not.
+        if (t && t->type_code == tk_derived_type && !t->first_field &&
+            !unit_has_type(t, symtab.cur_scope))
+          break;
         error_at(19, name->pos);
         drop_name(name);
         s = nullptr;

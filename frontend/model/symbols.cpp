@@ -478,9 +478,19 @@ static void append(Head& head, T*& tail, T* item) {
   tail = item;
 }
 
+bool unit_has_type(const type* t, int level) {
+  scope_record* r = il_level(level);
+  if (!r || !t) return false;
+  for (const type* d = r->il_scope->types; d; d = d->next)
+    if (d == t) return true;
+  return false;
+}
+
 void unit_add_type(type* t, int level) {
   scope_record* r = il_level(level);
   if (!r) return;
+  // Listed once: appending it again would close its list into a ring.
+  if (unit_has_type(t, level)) return;
   append(r->il_scope->types, r->types_tail, t);
   t->corresp.scope_depth = (t->corresp.scope_depth & ~0xFFu) | (static_cast<uint32_t>(level) & 0xFFu);
 }

@@ -166,6 +166,8 @@ void scope_set_default_access(int level, bool is_public);
 scope_record& scope_at(int level);
 inline scope_record& current_scope_record() { return scope_at(symtab.cur_scope); }
 
+// Whether the type is already on the type list of the unit of that level.
+bool unit_has_type(const type* t, int level);
 void unit_add_type(type* t, int level);
 void unit_add_entity(object* o, int level);
 inline void unit_add_entity_b(object* o, int level) { unit_add_entity(o, level); }

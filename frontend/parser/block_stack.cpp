@@ -309,6 +309,14 @@ void end_labelled_do(symbol_entry* label_symbol) {
     case st_arithmetic_if:
     case st_return:
     case st_stop:
+    // A statement that ends or divides a construct is no action of the loop.
+    case st_end_if:
+    case st_else:
+    case st_else_if:
+    case st_end_select:
+    case st_case:
+    case st_elsewhere:
+    case st_end_where:
       error_at(136, current_statement_pos);
       break;
     default:

@@ -141,7 +141,9 @@ int parse_end_type_stmt() {
   int ok = 1;
   if (t == tok_name) {
     const char* want = dt && dt->corresp.name ? dt->corresp.name->text : "";
-    if (!token_name_equals(want)) error_here(193, {want});
+    // A TYPE statement whose name was refused has been reported already.
+    bool refused = dt && dt->corresp.name == names.error_name;
+    if (!refused && !token_name_equals(want)) error_here(193, {want});
     scan_token(expression_mode);
   } else if (t != tok_eos) {
     syntax_error(218);

@@ -8,6 +8,7 @@
 #include "frontend/lexer/literal_constants.h"
 #include "frontend/lexer/scanner.h"
 #include "frontend/model/cross_reference.h"
+#include "frontend/model/decl_context.h"
 #include "frontend/model/labels.h"
 #include "frontend/model/name_resolution.h"
 #include "frontend/model/names.h"
@@ -97,6 +98,10 @@ int parse_assignment_stmt() {
     return value_ok ? 1 : 0;
   }
   if (variable->node_kind == enk_name_ref) warn_if_active_do_var(variable->symbol, variable->source_pos);
+  // A name assigned as a whole is a variable, whatever a later reference
+  // with parentheses (here or in a contained procedure) may suggest.
+  if (variable->node_kind == enk_name_ref && variable->symbol && variable->symbol->cls == sym_undeclared)
+    decl_ctx.assigned_names.insert(variable->symbol);
   variable->next = value;
   expr_node* n = new_expr_node(enk_generic_call);
   n->generic_routine = assignment_interface();

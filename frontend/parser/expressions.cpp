@@ -801,6 +801,9 @@ bool parse_actual_arg(expr_node** out) {
     scan_token(operand_mode);
   }
   *out = parse_expr_prec(0);
+  // A designator in parentheses: an expression, never the variable itself.
+  if (!(*out)->allow_reordering && ((*out)->node_kind == enk_name_ref || (*out)->node_kind == enk_apply))
+    decl_ctx.parenthesized_actuals.insert(*out);
   if (keyword) (*out)->arg_keyword = keyword;
   if (specifier) {
     (*out)->is_specifier = true;

@@ -6,6 +6,7 @@
 
 #include "frontend/base/diagnostics.h"
 #include "frontend/lexer/scanner.h"
+#include "frontend/model/attributes.h"
 #include "frontend/model/decl_context.h"
 #include "frontend/model/types.h"
 #include "frontend/parser/array_specs.h"
@@ -328,9 +329,15 @@ int parse_parameter_stmt() {
       } else {
         scan_token(operand_mode);
         entity_decl.entity_init_expr = parse_expr_prec(0);
-        attr_set request = set;
-        attr_check(s, &request, np.pos);
-        attr_apply(s, &request, &np);
+        // A variable that has an initial value already stays a variable.
+        if (s && s->cls == sym_variable && (s->word3 & varf_data_initialized) && s->entity &&
+            !static_cast<object*>(s->entity.get())->is_constant) {
+          error_at(522, np.pos, {attr_name(attr_initialized), attr_name(attr_parameter)});
+        } else {
+          attr_set request = set;
+          attr_check(s, &request, np.pos);
+          attr_apply(s, &request, &np);
+        }
       }
     }
     if (scan.cur_token != tok_comma) break;

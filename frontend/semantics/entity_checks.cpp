@@ -50,12 +50,21 @@ bool host_keeps_static(const object* o) {
                   host->storage_class == sc_blockdata);
 }
 
+bool length_or_bounds_vary(type* t) {
+  return char_expression_length(t) || (t && t->type_code == tk_farray && array_has_adjustable_bound(t));
+}
+
+// A local object whose length or bounds are known only on entry is
+// automatic. One of a main program or module, which are never entered, is
+// marked so too, and the attribute check refuses it there.
 void decide_automatic(object* o) {
-  if (o->is_parameter || host_keeps_static(o)) return;
+  if (o->is_parameter) return;
   type* t = o->type;
-  if (char_expression_length(t) || too_big_for_static(t) ||
-      (t && t->type_code == tk_farray && array_has_adjustable_bound(t)))
-    o->is_auto = true;
+  if (host_keeps_static(o)) {
+    if (!o->is_constant && !o->is_pointer && !o->is_allocatable && length_or_bounds_vary(t)) o->is_auto = true;
+    return;
+  }
+  if (length_or_bounds_vary(t) || too_big_for_static(t)) o->is_auto = true;
 }
 
 // The initial value of a variable or named constant.
@@ -294,6 +303,9 @@ int check_entity_decl(object* o) {
     case sc_type_field:
       if (type* d = o->assoc_derived_type; d && d->symbol && (d->symbol->flags & symf_public) && o->symbol)
         o->is_public = (o->symbol->flags & symf_public) != 0;
+      // A component has its size from its type alone: one whose length or
+      // bounds vary would be automatic, which the attribute check refuses.
+      if (length_or_bounds_vary(o->type)) o->is_auto = true;
       break;
     case sc_external:
       if (!o->is_parameter) o->corresp.referenced = true;

@@ -13,6 +13,7 @@
 
 #include "frontend/base/diagnostics.h"
 #include "frontend/base/pools.h"
+#include "frontend/model/decl_context.h"
 #include "frontend/model/const_value.h"
 #include "frontend/model/names.h"
 #include "frontend/model/symbols.h"
@@ -368,7 +369,12 @@ void check_proc_actual(bool is_subroutine, bool elemental, expr_node* actual, pa
   if (!actual || is_error(actual) || actual->node_kind == enk_empty) return;
   if (dummy) {
     check_arg_characteristics(actual->type, dummy->type, &actual->source_pos);
-    if (dummy->intent_out && !association.intrinsic) check_definable(actual);
+    if (dummy->intent_out && !association.intrinsic) {
+      if (decl_ctx.parenthesized_actuals.count(actual))
+        error_at(241, actual->source_pos);
+      else
+        check_definable(actual);
+    }
     if (dummy->is_optional) actual->is_optional = true;
     if (dummy->intent_in) actual->intent_in = true;
     if (dummy->intent_out) actual->intent_out = true;

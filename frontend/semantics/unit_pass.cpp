@@ -806,6 +806,11 @@ int check_allocate(alloc* a, object* unit) {
     error_at(354, v ? v->source_pos : a->var->source_pos);
     return 0;
   }
+  // An array is allocated with its shape: one bound pair per dimension.
+  if (v->type && v->type->type_code == tk_farray && v->type->rank != a->rank) {
+    error_at(290, v->source_pos);
+    return 0;
+  }
   v->any_type_argument = true;  // flag bit 10
   v->is_pointer = true;
   return ok;
