@@ -3,12 +3,14 @@
 // runs the analysis and ends the process with the run's status.
 #include "checker/tarvo.h"
 
+#include <csignal>
 #include <cstdio>
 #include "checker/base/cmmdline.h"
 #include "checker/base/errmsg.h"
 #include "checker/base/out.h"
 #include "checker/runstat.h"
 #include "checker/base/sysdep.h"
+#include "checker/base/tvxutil.h"
 #include "checker/common/filnam.h"
 #include "checker/common/flio.h"
 #include "checker/common/glo.h"
@@ -48,7 +50,9 @@ int exitstatus(int32_t code, int32_t shellexit) {
 }
 
 int tarvo_main(int argc, char** argv) {
-  // Start-up.
+  // Start-up. A write beyond the file-size limit is to fail as a write
+  // (and be reported), not end the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   inittimer();
   sizemem();
   fu_stdout = txtopnstdout();
@@ -106,6 +110,7 @@ int tarvo_main(int argc, char** argv) {
   }
   workfiles_close();
   if (symtopen) closesymt();
-  std::fflush(stdout);
+  CTVX_Finish();
+  finish_report(fu_stdout);
   return exitstatus(return_code, flopt_shellexit);
 }

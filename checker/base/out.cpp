@@ -187,6 +187,17 @@ void setoutputunit(int unit) {
   report_hook = report_line;
 }
 
+void finish_report(int stdout_unit) {
+  int unit = rpt.outputunit;
+  if (unit > 0) iclose(unit);
+  rpt.outputunit = 0;
+  errstate.outfp = nullptr;
+  if (stdout_unit > 0 && stdout_unit != unit && unitkind(stdout_unit) != FK_FREE) iclose(stdout_unit);
+  // Text written to the standard output without a unit.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0)
+    errf("@F-STMWRT", "\ncan't write to %s", "stdout");
+}
+
 void setholdout(int mark) {
   if (must_wait()) {
     HeldCall c{};

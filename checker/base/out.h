@@ -42,6 +42,10 @@ void out_settle_all();     // every waiting slot printed (the run ends)
 int32_t out_waiting();     // slots not settled yet
 
 void setoutputunit(int unit);   // report unit; resets the page number
+// Closes the report at the end of the run (and the standard output unit
+// when it is another): a report that did not reach its file whole is the
+// fatal "can't write to".
+void finish_report(int stdout_unit);
 void setholdout(int mark);
 void clearholdlen();            // drop the held line
 // On a paginated report with no more than lines lines left on the page,

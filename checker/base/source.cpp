@@ -4,8 +4,10 @@
 // statement in pstat with the column and line of every character beside it.
 #include "checker/base/source.h"
 
+#include <cerrno>
 #include <cstring>
 
+#include "checker/common/error.h"
 #include "checker/base/passes.h"
 #include "checker/base/directives.h"
 #include "checker/base/services.h"
@@ -247,8 +249,17 @@ static bool read_physical() {
   if (rsrc.cur == nullptr || rsrc.areof) return false;
   static char* buf = nullptr;
   static size_t cap = 0;
+  errno = 0;
   ssize_t got = getline(&buf, &cap, rsrc.cur);
   if (got <= 0) {
+    // A file that opens but cannot be read (a folder) is said once, in
+    // the pass that reports.
+    if (std::ferror(rsrc.cur) && an.pass == 1) {
+      const std::string& name = rsrc.inclev > 0 && rsrc.inclev <= MAX_INCLUDE
+                                    ? rsrc.inc[rsrc.inclev].name
+                                    : rsrc.filename;
+      errf("@W-TXTRD", "\ncan't read %s", name);
+    }
     rsrc.areof = 1;
     return false;
   }

@@ -152,6 +152,9 @@ constexpr uint32_t EXTRA_TYPE_PENDING = 0x80;
 // Extra-flag bit of a name passed to an inquiry intrinsic (SIZE, KIND,
 // ALLOCATED, ...): the name is used, but its value is neither read nor set.
 constexpr uint32_t EXTRA_INQUIRED = 0x100;
+// Extra-flag bit of a COMMON block whose members lie one after another at
+// known places (no EQUIVALENCE reaches into it): no member overlaps another.
+constexpr uint32_t EXTRA_COMMON_DISJOINT = 0x200;
 
 // One component of a type's list (hung from the type symbol's list).
 struct FieldNode {

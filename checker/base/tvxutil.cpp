@@ -6,6 +6,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cerrno>
 #include <cstring>
 
 #include "checker/common/error.h"
@@ -212,11 +213,27 @@ void CTVX_Init(const char* filename) {
     tarvoerr("F-TVXFILE", "Can't create TVX output file");
     return;
   }
+  tvxstate.filename = filename;
   std::fprintf(tvxstate.VTVX_Stream, "%s\n", "<TVX 3.0>\nlang fortran");
   tvxstate.pool = qcreate(0, "tvx");
   tvxstate.VTVX_TabSrcFiles = qnew<tvx_node>(tvxstate.pool);
   tvxstate.VTVX_TabRoutines = qnew<tvx_node>(tvxstate.pool);
   tvxstate.VTVX_Init = true;
+}
+
+void CTVX_Finish() {
+  std::FILE* fp = tvxstate.VTVX_Stream;
+  if (fp == nullptr) return;
+  tvxstate.VTVX_Stream = nullptr;
+  tvxstate.VTVX_Init = false;
+  bool lost = std::fflush(fp) != 0 || std::ferror(fp) != 0;
+  int flush_errno = errno;
+  if (std::fclose(fp) != 0) {
+    lost = true;
+  } else if (lost) {
+    errno = flush_errno;
+  }
+  if (lost) errf("@F-STMWRT", "\ncan't write to %s", tvxstate.filename);
 }
 
 void CTVX_SrcOpen(const char* filename) {

@@ -32,6 +32,7 @@ struct tvx_statement {
 struct TvxState {
   bool VTVX_Init;                   // the database file is open
   std::FILE* VTVX_Stream;           // the database file
+  std::string filename;             // its name, for a failed write
   qlist* pool;                      // "tvx": table nodes and statement records
   tvx_node* VTVX_TabSrcFiles;       // root of the source-file table
   tvx_node* VTVX_TabRoutines;       // root of the routine table
@@ -60,6 +61,9 @@ extern TvxState tvxstate;
 void tvx_reset();
 
 void CTVX_Init(const char* filename);
+// Closes the database at the end of the run; one that did not reach its
+// file whole is the fatal "can't write to".
+void CTVX_Finish();
 void CTVX_SrcOpen(const char* filename);
 int32_t CTVX_GetCurrentFileId();
 void CTVX_SubStart(const char* name);

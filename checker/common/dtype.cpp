@@ -262,6 +262,7 @@ int dtconvert(conval* value, const dtdesc* from, const dtdesc* to) {
       if (fs == 4) {
         int32_t have = value->s != nullptr ? char_length(from) : 0;
         if (have >= len) return 1;
+        if (len > max_text_value) return 0;
         char* t = static_cast<char*>(qmalloc(qnamed("local"), int64_t{len} + 1));
         if (have > 0) std::memcpy(t, value->s, static_cast<size_t>(have));
         std::memset(t + (have > 0 ? have : 0), ' ', static_cast<size_t>(len - (have > 0 ? have : 0)));
@@ -270,6 +271,7 @@ int dtconvert(conval* value, const dtdesc* from, const dtdesc* to) {
         return 1;
       }
       if (fs == 1) {
+        if (len > max_text_value) return 0;
         char* t = static_cast<char*>(qcalloc(qnamed("local"), int64_t{len} + 1));
         uint32_t v = static_cast<uint32_t>(value->i);
         for (int32_t k = len - 1; k >= 0 && v != 0; --k) {

@@ -35,6 +35,10 @@ extern const dtrow dtstuff[dtstuff_rows];
 
 // A typed constant's value by store class: 1 integer in i; 2 d; 3 c[0], c[1];
 // 4 text (length from the descriptor); 5 no value.
+// The longest character value that is kept: a constant padded or joined
+// to a greater length keeps its length in its type but no value.
+constexpr int32_t max_text_value = 1 << 16;
+
 union conval {
   int32_t i;
   double d;

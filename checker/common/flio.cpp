@@ -369,6 +369,8 @@ int iwrite(int unit, const void* buf, int size) {
   switch (u.kind) {
     case FK_TEXT:
     case FK_BINARY: {
+      if (u.fp == nullptr) return size;  // its file was lost when it closed
+      u.written = true;
       const char* p = static_cast<const char*>(buf);
       size_t left = static_cast<size_t>(size);
       for (int attempt = 0; left > 0; ++attempt) {
@@ -444,10 +446,22 @@ void iclose(int unit) {
   if (u.kind != FK_TEXT && u.kind != FK_BINARY && u.kind != FK_BITS) interr("iclose");
   if (u.kind == FK_BITS) bits_flush_partial(u, u.name);
   int rc;
+  // What was written and could not reach the file (a full disk shows only
+  // when the buffer is flushed) is a failed write, not a failed close.
+  bool lost = std::fflush(u.fp) != 0 || std::ferror(u.fp) != 0;
+  int flush_errno = errno;
   if (u.fp == stdout || u.fp == stderr)
-    rc = std::fflush(u.fp);
+    rc = lost ? EOF : 0;
   else
     rc = std::fclose(u.fp);
+  if (u.written && (lost || rc != 0)) {
+    if (lost) errno = flush_errno;
+    // The unit stays, without its stream, so that the fatal message (which
+    // may be meant for this very report) does not write to a closed one.
+    u.fp = nullptr;
+    errf("@F-STMWRT", "\ncan't write to %s", u.name);
+    return;
+  }
   if (rc != 0 && u.kind != FK_TEXT) errf("@I-STMCLS", "\ncan't close %s", u.name);
   if (unit == flio.stdout_unit) flio.stdout_unit = 0;
   release_unit(u);

@@ -34,6 +34,7 @@ struct fileunit {
   int bitsused;      // bit-packed: bits used in the current byte, 0..7
   int partial;       // bit-packed: the current partial byte
   bool lastread;     // bit-packed: the last operation was a read
+  bool written;      // something was written: a failing close loses it
 };
 
 struct FlioState {

@@ -3,7 +3,13 @@
 // store back (savlib). Also the empty hooks of checks across units.
 #include "checker/common/glo.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 
 #include <cstring>
 #include <vector>
@@ -96,7 +102,38 @@ bool lbt_valid(const uint8_t* data, int64_t size) {
   return true;
 }
 
+namespace {
+
+// The table being written, removed should the run end before it is whole.
+std::string pending_table;
+
+void remove_pending_table() {
+  if (!pending_table.empty()) ::unlink(pending_table.c_str());
+  pending_table.clear();
+}
+
+// Runs that save into one table take turns: a lock on a file beside the
+// table is held from the reading of the table to the end of the run, so
+// that no run reads a table that another is about to replace and then
+// overwrites what that one saved. Where the lock file cannot be made
+// (a folder that cannot be written), the table cannot be saved either.
+int table_lock = -1;
+
+void lock_table() {
+  if (table_lock >= 0) return;
+  std::string lock = munch(lbtfilnam.c_str(), ".lbt") + ".lock";
+  int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return;
+  while (::flock(fd, LOCK_EX) != 0) {
+    if (errno != EINTR) break;
+  }
+  table_lock = fd;
+}
+
+}  // namespace
+
 void getlib() {
+  lock_table();
   int unit = iopen(lbtfilnam.c_str(), FM_EXT | 1, ".lbt", lbt_buffer);
   if (unit == 0) {
     errf("@I-BINOPN", "can't open %s as input", getbadfn());
@@ -139,8 +176,30 @@ void getlib() {
 }
 
 void savlib() {
-  int unit = iopen(lbtfilnam.c_str(), FM_EXT | FM_WRITE, ".lbt", lbt_buffer);
-  if (unit == 0) errf("@F-STMOPN", "can't open %s as output", getbadfn());
+  // The table is written whole to a new file beside the old one, which it
+  // replaces only then: a failed save leaves the old table as it was.
+  lock_table();
+  std::string target = munch(lbtfilnam.c_str(), ".lbt");
+  size_t slash = target.find_last_of('/');
+  std::string temp = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) +
+                     ".tarvo-lbtXXXXXX";
+  std::vector<char> tmpl(temp.begin(), temp.end());
+  tmpl.push_back('\0');
+  int fd = ::mkstemp(tmpl.data());
+  if (fd < 0) {
+    flio.failedname = target;
+    errf("@F-STMOPN", "can't open %s as output", target);
+  }
+  ::close(fd);
+  static bool cleanup = false;
+  if (!cleanup) std::atexit(remove_pending_table);
+  cleanup = true;
+  pending_table = tmpl.data();
+  int unit = iopen(pending_table.c_str(), FM_WRITE, nullptr, lbt_buffer);
+  if (unit == 0) {
+    remove_pending_table();
+    errf("@F-STMOPN", "can't open %s as output", target);
+  }
   uint8_t head[lbt_header] = {};
   std::memcpy(head, lbt_magic, magic_bytes);
   int32_t count = symt.symcnt < symt.numsyms ? symt.symcnt : symt.numsyms;
@@ -154,8 +213,25 @@ void savlib() {
     readsymt(n, phys);
     iwrite(unit, phys, symrec_phys);
   }
-  report_hook("Saved " + std::to_string(count) + " entries in library " + getfn(unit, 0) + "\n");
+  // A table that did not reach the disk whole is fatal (iclose); the new
+  // file keeps the mode an existing table had.
+  struct stat old;
+  mode_t mode;
+  if (::stat(target.c_str(), &old) == 0) {
+    mode = old.st_mode & 07777;
+  } else {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  ::fchmod(::fileno(myfpno(unit)), mode);
   iclose(unit);
+  if (::rename(pending_table.c_str(), target.c_str()) != 0) {
+    remove_pending_table();
+    errf("@F-STMWRT", "\ncan't write to %s", target);
+  }
+  pending_table.clear();
+  report_hook("Saved " + std::to_string(count) + " entries in library " + target + "\n");
 }
 
 void scanlib() {}

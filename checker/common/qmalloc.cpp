@@ -116,6 +116,30 @@ void q_getmore(qlist* pool, int64_t w) {
   qfree(space + qm_hdrwords);
 }
 
+// Before a pool takes a new chunk, the free blocks too small for the
+// request that missed them leave the free list: they are the ends of full
+// chunks, and every later request would walk past them, so that the cost
+// of an allocation would grow with the chunks the pool holds. A pool whose
+// blocks are never released keeps no use for them; in one whose blocks
+// are, only the small ones go (they come back with the pool's next flush).
+void retire_small_blocks(qlist* pool, int64_t w) {
+  constexpr int64_t small_block = 64;
+  int64_t limit = pool->hdrflag ? (w < small_block ? w : small_block) : w;
+  word* prev = nullptr;
+  for (word* b = as_words(pool->freelist); b != nullptr;) {
+    word* next = as_words(ptr_of(b[0]));
+    if (static_cast<int64_t>(b[2]) < limit) {
+      if (prev != nullptr)
+        prev[0] = word_of(next);
+      else
+        pool->freelist = reinterpret_cast<qblock*>(next);
+    } else {
+      prev = b;
+    }
+    b = next;
+  }
+}
+
 }  // namespace
 
 qlist* qcreate(int flag, const char* name) {
@@ -144,7 +168,10 @@ void* qmalloc(qlist* pool, int64_t n) {
   word* blk = nullptr;
   word* prev = nullptr;
   for (int attempt = 0; attempt < 2 && blk == nullptr; ++attempt) {
-    if (attempt == 1) q_getmore(pool, w);
+    if (attempt == 1) {
+      retire_small_blocks(pool, w);
+      q_getmore(pool, w);
+    }
     prev = nullptr;
     for (word* b = as_words(pool->freelist); b != nullptr;
          prev = b, b = as_words(ptr_of(b[0]))) {

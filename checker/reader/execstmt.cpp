@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "checker/base/passes.h"
+#include "checker/reader/attrstmt.h"
 #include "checker/reader/ctlexpr.h"
 #include "checker/reader/dispatch.h"
 #include "checker/base/services.h"
@@ -181,6 +182,16 @@ static bool callable_variable(const locsym* s, bool& notice) {
 }
 
 // CALL name [( [actual arguments] )]
+// Whether the name of a CALL is the intrinsic of that name: an intrinsic
+// subroutine, or one that an INTRINSIC statement names. The name of an
+// intrinsic function in a CALL is that of an external subroutine.
+static bool call_names_intrinsic(const locsym* s) {
+  if (!is_intrinsic_reference(s)) return false;
+  if (s->attrib & ATTR_INTRINSIC) return true;
+  const intrin_spec* const* p = intrin_lookup(s->name);
+  return p != nullptr && isIntrinsicSub((*p)->iclass) != 0;
+}
+
 int32_t shcall(const StmtCall& c) {
   if (!tstord(c.lowest, c.cls)) return skip_statement(), 0;
   int32_t col;
@@ -218,7 +229,7 @@ int32_t shcall(const StmtCall& c) {
     xrefit(s, 64, col);
     return skip_statement(), 0;
   }
-  if (is_intrinsic_reference(s)) {
+  if (call_names_intrinsic(s)) {
     // CALL of an intrinsic: its arguments are read by the intrinsic's rules.
     make_intrinsic(s);
     s->sclass = SC_SUB;

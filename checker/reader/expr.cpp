@@ -19,6 +19,8 @@
 namespace {
 
 exprec expstack[EXPSTACK];
+// Expressions being read, one inside the other.
+static int32_t expr_nesting = 0;
 int32_t expidx;  // next free record of expstack
 
 // Stack and incoming priority of each operator code.
@@ -237,9 +239,12 @@ void doexp(exprec* left, exprec* right) {
       chkcharopd(left);
       chkcharopd(right);
       int32_t ll = char_len(left->v.type), lr = char_len(right->v.type);
-      bool known = left->v.valok && right->v.valok && ll > 0 && lr > 0 &&
+      // A length beyond 32 bits is not known; a value longer than the
+      // checker keeps is not known either.
+      int64_t wide = ll > 0 && lr > 0 ? int64_t{ll} + lr : 0;
+      int32_t sum = wide <= INT32_MAX ? static_cast<int32_t>(wide) : 0;
+      bool known = left->v.valok && right->v.valok && sum > 0 && sum <= max_text_value &&
                    left->v.value.s != nullptr && right->v.value.s != nullptr;
-      int32_t sum = ll > 0 && lr > 0 ? ll + lr : 0;
       dtdesc t = expr_type(14);
       t.value = sum;
       if (known) {
@@ -655,6 +660,19 @@ uint32_t getmeta(uint32_t accepted) {
     rd_errmsg(166);
     return 0;
   }
+  // Expressions read inside expressions (arguments, subscripts) are
+  // bounded, so that the calls never go deeper than that; parentheses
+  // are levels of this one reading and take no call.
+  struct Nesting {
+    Nesting() { ++expr_nesting; }
+    ~Nesting() { --expr_nesting; }
+  } nesting;
+  if (expr_nesting > MAX_EXPR_NESTING) {
+    ++unit.statfe;
+    rd_errmsg(166);
+    return 0;
+  }
+  int32_t level = 0;
   expstack[expidx] = exprec{};
   expstack[expidx].level = -1;
   ++expidx;
@@ -663,7 +681,6 @@ uint32_t getmeta(uint32_t accepted) {
     clear_globals();
     return 0;
   };
-  int32_t level = 0;
   uint32_t acc = accepted;
   const bool in_constructor = (accepted & 0x40000u) != 0;
   exprec cur{};

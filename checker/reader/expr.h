@@ -15,6 +15,10 @@
 struct locsym;
 
 constexpr int32_t EXPSTACK = 5000;
+// How deeply expressions may be read one inside another (the arguments,
+// subscripts and constructors of references within references); deeper
+// nesting is the expression-stack message 166. Parentheses do not count.
+constexpr int32_t MAX_EXPR_NESTING = 256;
 
 // Extents of the array or section that the outermost getvar read last, one
 // per dimension of the result (-1 when not a known constant); empty for a

@@ -287,6 +287,9 @@ int32_t getcon(int32_t opts, dtdesc* type, conval* value, uint32_t* valok) {
         neg = tk.tok1 == '-';
         getokn();
       }
+      // Each part is a signed number: a "(" here is not looked into, so
+      // that nested parentheses are not read again at every level.
+      if (tk.tok1 == '(') return restore();
       dtdesc t{};
       conval v{};
       uint32_t ok = 0;
@@ -684,7 +687,10 @@ int32_t get_substring(locsym* sym) {
     return -2;
   }
   vhs = 1;
-  charsubsize = lk && uk ? (upper >= lower ? upper - lower + 1 : 0) : 0;
+  // The length is taken in 64 bits: bounds far out of range (after 169)
+  // leave it unknown.
+  int64_t len = lk && uk && upper >= lower ? static_cast<int64_t>(upper) - lower + 1 : 0;
+  charsubsize = len <= INT32_MAX ? static_cast<int32_t>(len) : 0;
   return 0;
 }
 

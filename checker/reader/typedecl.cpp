@@ -190,7 +190,7 @@ void copy_array_spec(int32_t col, locsym* sym, const ArraySpec* spec) {
   sym->arrspec = head;
 }
 
-int32_t getdec(locsym** out, int32_t flags) {
+int32_t getdec(locsym** out, int32_t flags, const dtdesc* declared) {
   *out = nullptr;
   getokn();
   if (tk.toktyp != TT_NAME) {
@@ -222,6 +222,13 @@ int32_t getdec(locsym** out, int32_t flags) {
     if (flags & GD_FUNCRESULT) skip_shape_checks = true; else msg = 86;
   } else if ((s->sclass == SC_VAR || s->sclass == SC_REC90) && s->squal == SQ_FUNCVAR) {
     if (flags & GD_FUNCRESULT) skip_shape_checks = true; else msg = 86;
+  } else if (s->sclass == SC_PAR && declared != nullptr && (s->props & CP_TYPIMP) &&
+             s->arrspec == nullptr && s->type.code == declared->code &&
+             s->type.value == declared->value && s->type.sym == declared->sym &&
+             next_char() != '(' && next_char() != '=' && next_char() != '*') {
+    // A type statement after PARAMETER that gives the constant the type it
+    // already has.
+    skip_shape_checks = true;
   } else if (s->sclass != SC_VAR && s->sclass != SC_REC90 && s->sclass != SC_REC) {
     msg = 22;
   }
@@ -741,7 +748,7 @@ int32_t declare_entities(int32_t tclass, const dtdesc& d) {
   for (;;) {
     locsym* s = nullptr;
     int32_t namecol = tk.stacol;  // the entity's name starts at the next token
-    int32_t r = dts.structdepth > 0 ? addfld(&s, flags) : getdec(&s, flags);
+    int32_t r = dts.structdepth > 0 ? addfld(&s, flags) : getdec(&s, flags, &d);
     if (r == -2) return skip_statement(), 0;
     if (r == 0 && s != nullptr) {
       bool had_dims = tok_is(')');

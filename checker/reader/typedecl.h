@@ -46,7 +46,9 @@ ArraySpec* get_array_spec(int32_t flags, locsym* sym);
 // Stores spec in sym (242 when given again alike, 11 when different).
 void copy_array_spec(int32_t col, locsym* sym, const ArraySpec* spec);
 // One entity declarator: 0 accepted, -1 reported (skip it), -2 syntax error.
-int32_t getdec(locsym** out, int32_t flags);
+// A type statement passes its type (declared): a named constant whose type
+// the statement confirms is accepted.
+int32_t getdec(locsym** out, int32_t flags, const dtdesc* declared = nullptr);
 // A component of the innermost open definition: its name (or %FILL in a
 // STRUCTURE) and array specification; 0, or -2 after a syntax error.
 int32_t addfld(locsym** out, int32_t flags);

@@ -83,7 +83,8 @@ void check_group(const std::vector<int32_t>& objs, const std::vector<int32_t>& v
   if (i < n) {
     message(260, obj[i].sym);
   } else if (j < m) {
-    message(259, obj[n > 0 ? n - 1 : 0].sym);
+    // An implied DO of no iterations leaves no object at all.
+    message(259, n > 0 ? obj[n - 1].sym : nullptr);
   }
 }
 

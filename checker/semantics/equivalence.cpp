@@ -107,7 +107,14 @@ bool object_offset(const EqvObject& o, int32_t* byte) {
       int32_t k = 0;
       for (const arrdim* a = static_cast<const arrdim*>(s->arrspec); a != nullptr && k < o.nsub;
            a = a->next, ++k) {
-        element += (static_cast<int64_t>(o.subs[k]) - a->lower) * stride;
+        // A subscript so far out that the offset leaves 64 bits is out of
+        // the array whatever the other subscripts are.
+        int64_t term = 0;
+        if (__builtin_mul_overflow(static_cast<int64_t>(o.subs[k]) - a->lower, stride, &term) ||
+            __builtin_add_overflow(element, term, &element)) {
+          element = -1;
+          break;
+        }
         stride *= static_cast<int64_t>(a->upper) - a->lower + 1;
         if (stride > INT32_MAX) stride = INT32_MAX;
       }
@@ -200,6 +207,7 @@ void cbmeqvcbm(locsym* a, int32_t aoff, locsym* b, int32_t boff) {
 
 void equnlink(locsym* member, int32_t moff, locsym* other, int32_t ooff) {
   locsym* block = member->link;
+  if (block != nullptr) block->extra &= ~EXTRA_COMMON_DISJOINT;
   std::vector<locsym*> ring = ring_of(other);
   bool known = member->offset != -2;
   // Where the other's group begins in the block.

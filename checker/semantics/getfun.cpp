@@ -125,7 +125,11 @@ int32_t getfun(locsym* sym, symrec* rec, int32_t* recno) {
       // not when a generic interface of the unit has taken the name: the
       // generic then decides (the argument-list reader hands a reference
       // to the intrinsic when it fits better).
-      if (sym->sclass != SC_MODULE && intrin_lookup(sym->name) != nullptr &&
+      // A CALL names a subroutine: the name of an intrinsic function there
+      // is that of an external subroutine.
+      const intrin_spec* const* spec = intrin_lookup(sym->name);
+      bool called_function = spec != nullptr && sym->sclass == SC_SUB && !isIntrinsicSub((*spec)->iclass);
+      if (sym->sclass != SC_MODULE && spec != nullptr && !called_function &&
           !((sym->attrib & 0x1000000u) && getsym_ov_intrin_if_overloaded(sym) != nullptr))
         intrinsic = findgeneric(sym->name, nullptr);
     }

@@ -22,6 +22,23 @@ int32_t flag_propsize;
 
 namespace {
 
+// In Fortran 90 the two parts of CMPLX(X, Y) are each integer or real,
+// not necessarily of one type (Fortran 77 wants one type).
+bool cmplx_parts_may_differ(const intrin_spec* spec, int32_t position, const dtdesc& given,
+                            const dtdesc& expected) {
+  if (ropt.Language == 1 || position != 1 || std::strncmp(spec->name, "f_CMPLX_", 8) != 0)
+    return false;
+  auto int_or_real = [](const dtdesc& t) {
+    int32_t store = getdtstore(t.code);
+    return (store == 1 && (getdtusg(t.code) & 0x2) != 0) || store == 2;
+  };
+  return int_or_real(given) && int_or_real(expected);
+}
+
+}  // namespace
+
+namespace {
+
 constexpr int32_t MAX_POSITIONS = 30;
 
 void report_at(int32_t n, int32_t col) {
@@ -241,7 +258,8 @@ int32_t arglist_intrinsic(locsym* sym, int32_t litval, int32_t call) {
             bool untyped = a->type.code == 0 || a->type.code == 12 || a->type.code == 16 ||
                            expected.code == 0;
             bool integers = (getdtusg(a->type.code) & 0x2) && (getdtusg(expected.code) & 0x2);
-            if (!untyped && !integers && changeinftyp(a->type.code) != changeinftyp(expected.code)) {
+            if (!untyped && !integers && !cmplx_parts_may_differ(*cur, position, a->type, expected) &&
+                changeinftyp(a->type.code) != changeinftyp(expected.code)) {
               report_at(is_same_dtclass(changeinftyp(a->type.code), changeinftyp(expected.code)) ? 737 : 293,
                         argcol);
             } else if (cls == 28 && (position == 1 || position == 2 || position == 4) && a->con &&

@@ -90,8 +90,11 @@ locsym* getsym_in_scope(const char* name, int32_t len, int32_t flags, int32_t cl
         if (space == 0 && cls == 14 && (stmtIs(ST_TYPE) || stmtIs(ST_USE))) return s;
         if (space > cls) {
           if (space == 14 && cls == 0 && pstat[tk.stacol] == '(') return s;
-          *stop = s->hnext;
-          *prev = s;
+          // Records of one name stand in the order of their name spaces: a
+          // new one goes before this record, where the next search for
+          // its space finds it (a COMMON block and an array of its name).
+          *stop = s;
+          *prev = before;
           return nullptr;
         }
       }
@@ -388,6 +391,8 @@ static void flaguse_ring(locsym* sym, uint32_t usage, int32_t tokpos) {
 static void flaguse_common(locsym* sym, uint32_t usage, int32_t tokpos) {
   const locsym* blk = sym->link;
   if (blk == nullptr) rd_interr("LOC-004");
+  // Members laid out one after another do not overlap: nothing to walk.
+  if (blk->extra & EXTRA_COMMON_DISJOINT) return;
   for (const ComMember* n = static_cast<const ComMember*>(blk->list); n != nullptr; n = n->next) {
     locsym* m = n->sym;
     if (m != nullptr && m != sym && may_overlap(sym, m)) xrefit(m, usage, tokpos);

@@ -4,7 +4,10 @@
 // entries back into the local symbol table of the unit being read.
 #include "checker/semantics/modtable.h"
 
+#include <cctype>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -37,21 +40,35 @@ int32_t TransSC(int32_t sclass) {
   }
 }
 
-void modtbl_reset() {
-  modtbl.head = modtbl.tail = nullptr;
-  modtbl.lochead2 = modtbl.loctail2 = nullptr;
-  std::memset(modtbl.lochash2, 0, sizeof modtbl.lochash2);
-  modtbl.ModulesUsed = 0;
-  modtbl.unknown_use = 0;
-  modtbl.depth = modtbl.sdepth = 0;
-}
-
 namespace {
 
 // The copies put aside for each open interface body, innermost last.
 std::vector<std::vector<std::pair<locsym*, void*>>> body_copies;
 
+// The table entries that USE has copied into the unit (their modcopy is
+// set): what a unit's end forgets costs what it brought in.
+std::vector<locsym*> copied_entries;
+
+// The table's entries by module and name (see modtbl_getsym).
+std::unordered_map<std::string, std::vector<locsym*>> table_index;
+
+void forget_copies() {
+  for (locsym* e : copied_entries) e->modcopy = nullptr;
+  copied_entries.clear();
+}
+
 }  // namespace
+
+void modtbl_reset() {
+  modtbl.head = modtbl.tail = nullptr;
+  modtbl.lochead2 = modtbl.loctail2 = nullptr;
+  copied_entries.clear();
+  table_index.clear();
+  std::memset(modtbl.lochash2, 0, sizeof modtbl.lochash2);
+  modtbl.ModulesUsed = 0;
+  modtbl.unknown_use = 0;
+  modtbl.depth = modtbl.sdepth = 0;
+}
 
 void modtbl_reset_entity_flags() {
   modtbl.unknown_use = 0;
@@ -61,23 +78,25 @@ void modtbl_reset_entity_flags() {
 
 void modtbl_forget_copies() {
   if (!modtbl.ModulesUsed) return;
-  for (locsym* e = modtbl.lochead2; e != nullptr; e = e->snext) e->modcopy = nullptr;
+  forget_copies();
   modtbl.ModulesUsed = 0;
 }
 
 void modtbl_enter_interface_body() {
   std::vector<std::pair<locsym*, void*>>& kept = body_copies.emplace_back();
-  for (locsym* e = modtbl.lochead2; e != nullptr; e = e->snext) {
-    if (e->modcopy == nullptr) continue;
-    kept.emplace_back(e, e->modcopy);
-    e->modcopy = nullptr;
+  for (locsym* e : copied_entries) {
+    if (e->modcopy != nullptr) kept.emplace_back(e, e->modcopy);
   }
+  forget_copies();
 }
 
 void modtbl_leave_interface_body() {
   if (body_copies.empty()) return;
-  for (locsym* e = modtbl.lochead2; e != nullptr; e = e->snext) e->modcopy = nullptr;
-  for (const auto& [entry, copy] : body_copies.back()) entry->modcopy = copy;
+  forget_copies();
+  for (const auto& [entry, copy] : body_copies.back()) {
+    entry->modcopy = copy;
+    copied_entries.push_back(entry);
+  }
   body_copies.pop_back();
 }
 
@@ -154,20 +173,22 @@ locsym* modtbl_getsym(const char* name, int32_t len, int32_t flags, int32_t spac
     e->line = static_cast<uint32_t>(rsrc.codlno);
     return e;
   }
-  int32_t bucket = hashy(name, len);
-  locsym* prev = nullptr;
-  for (locsym* s = modtbl.lochash2[bucket]; s != nullptr; s = s->hnext) {
-    int32_t c = strcmpmn(name, s->name, len);
-    if (c == 0 && s->name[len] != '\0') c = -1;
-    if (c < 0) break;
-    if (c == 0 && module != nullptr && s->owner == module) {
+  // Entries are found by their module and name together: the same name
+  // exported by many modules (a chain of modules each using the one
+  // before) costs no more to find than a name of one module.
+  std::string key(reinterpret_cast<const char*>(&module), sizeof module);
+  for (int32_t i = 0; i < len && name[i] != '\0'; ++i)
+    key += static_cast<char>(std::toupper(static_cast<unsigned char>(name[i])));
+  std::vector<locsym*>& same = table_index[key];
+  if (module != nullptr) {
+    for (locsym* s : same) {
+      if (s->owner != module) continue;
       int32_t have = TransSC(s->sclass);
       if (have == space || (have == SC_STRUCT90 && space == 0 && (flags & 16))) {
         if (len >= 7 && (flags & 2) == 0) cksymlen(len);
         return s;
       }
     }
-    prev = s;
   }
   if ((flags & 1) == 0) return nullptr;
   e = mod_new<locsym>();
@@ -180,13 +201,7 @@ locsym* modtbl_getsym(const char* name, int32_t len, int32_t flags, int32_t spac
     modtbl.loctail2->snext = e;
   }
   modtbl.loctail2 = e;
-  if (prev == nullptr) {
-    e->hnext = modtbl.lochash2[bucket];
-    modtbl.lochash2[bucket] = e;
-  } else {
-    e->hnext = prev->hnext;
-    prev->hnext = e;
-  }
+  same.push_back(e);
   return e;
 }
 
@@ -437,7 +452,10 @@ void modtbl_copy_locsym(locsym* entry, locsym* local, qlist* pool) {
   if (entry == nullptr || local == nullptr) return;
   modtbl.ModulesUsed = 1;
   bool field = entry->squal == SQ_STRUCTFLD;
-  if (!field) entry->modcopy = local;
+  if (!field) {
+    if (entry->modcopy == nullptr) copied_entries.push_back(entry);
+    entry->modcopy = local;
+  }
   local->sclass = entry->sclass;
   local->squal = entry->squal;
   local->props = entry->props;

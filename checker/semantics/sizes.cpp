@@ -119,10 +119,12 @@ int32_t setsizcom(locsym* block) {
   int64_t run = 0;
   int64_t end = 0;
   bool unknown = false;
+  bool aliased = false;
   for (ComMember* m = static_cast<ComMember*>(block->list); m != nullptr; m = m->next) {
     locsym* s = m->sym;
     if (s == nullptr) continue;
     if (s->usage & QB_ALI) {
+      aliased = true;
       // Placed by EQUIVALENCE: it keeps its offset and may reach further.
       int32_t size = member_size(s);
       if (size == -2 || s->offset == -2) {
@@ -147,6 +149,11 @@ int32_t setsizcom(locsym* block) {
     if (run > end) end = run;
   }
   block->size = unknown ? -2 : static_cast<int32_t>(end);
+  if (!unknown && !aliased) {
+    block->extra |= EXTRA_COMMON_DISJOINT;
+  } else {
+    block->extra &= ~EXTRA_COMMON_DISJOINT;
+  }
   return block->size;
 }
 

@@ -1,0 +1,5 @@
+      PROGRAM P
+      CHARACTER*10 C
+      C = 'ABCDEFGHIJ'
+      PRINT *, C(-2147483647:2147483647)
+      END

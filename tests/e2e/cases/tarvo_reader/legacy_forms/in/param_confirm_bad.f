@@ -1,0 +1,5 @@
+      PROGRAM P
+      PARAMETER (N = 10)
+      REAL N
+      PRINT *, N
+      END
