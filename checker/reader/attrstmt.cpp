@@ -237,9 +237,7 @@ int32_t shintr(const StmtCall& c) {
   return procedure_name_list(c, 22, check, apply);
 }
 
-// "(" IN | OUT | INOUT ")" after INTENT: the attribute bits, 0 after a
-// message (17, 630, 7).
-static uint32_t intent_spec() {
+uint32_t intent_spec() {
   getokn();
   if (tk.tok1 != '(' || tk.toktyp != TT_OTHER) {
     msg_at(17, tk.tokbeg);

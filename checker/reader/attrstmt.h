@@ -24,4 +24,8 @@ int32_t shvolatile(const StmtCall& c);
 int32_t shextern(const StmtCall& c);
 int32_t shintr(const StmtCall& c);
 int32_t shintent(const StmtCall& c);
+// "(" IN | OUT | INOUT ")" after INTENT, in the statement and as an
+// attribute ("IN OUT" may be written apart): the attribute bits, 0 after a
+// message (17, 630, 7).
+uint32_t intent_spec();
 int32_t shoptional(const StmtCall& c);

@@ -849,6 +849,15 @@ uint32_t getmeta(uint32_t accepted) {
         msg_at(8, col);
         return fail();
       }
+      if (cur.v.type.code == 14 && f90() && pstat[tk.stacol] == '(') {
+        // A substring of a character literal: a value of the substring's
+        // length, constant when its bounds are.
+        getokn();
+        if (get_substring_of(cur.v.type.value) != 0) return fail();
+        cur.v.type.value = charsubsize;
+        cur.v.valok = 0;
+        cur.v.con = charsubsize > 0 ? 1 : 0;
+      }
       if (cur.v.type.code == 14) argisquoted = 1;
     } else if (tk.tok1 == '(' || tk.tok1 == '[') {
       bool bracket = tk.tok1 == '[';

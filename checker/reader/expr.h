@@ -94,6 +94,8 @@ int32_t get_section_subscript_list(locsym* sym, int32_t* nsections, int32_t* has
 int32_t get_section_subscript(locsym* sym, int32_t dim, int32_t* is_section,
                               SectionSubscript* rec = nullptr);
 int32_t get_substring(locsym* sym);
+// The same for a parent of that declared length (0: not known).
+int32_t get_substring_of(int32_t declared);
 
 // Resets the stack and the globals (tests).
 void expr_reset();

@@ -649,8 +649,11 @@ int32_t get_section_subscript_list(locsym* sym, int32_t* nsections, int32_t* has
 }
 
 int32_t get_substring(locsym* sym) {
+  return get_substring_of(sym != nullptr && sym->type.tag == 'p' ? sym->type.value : 0);
+}
+
+int32_t get_substring_of(int32_t declared) {
   // The "(" has been read.
-  int32_t declared = sym != nullptr && sym->type.tag == 'p' ? sym->type.value : 0;
   int32_t lower = 1, upper = declared;
   bool lk = true, uk = declared > 0;
   if (pstat[tk.stacol] != ':') {
@@ -782,8 +785,14 @@ uint32_t getvar(uint32_t accepted, varout* out) {
   bool paren = pstat[tk.stacol] == '(';
   if (sym->sclass == SC_PROG) return fail_on(sym, 145, col);
   if (sym->sclass == SC_BLKD) return fail_on(sym, 146, col);
+  // A component of a structure constant is read as a variable's is, and
+  // is a value.
+  const bool const_parent = is_named_constant(sym) && !paren && sym->type.code == DT_TYPE &&
+                            pstat[tk.stacol] == '%';
   if (is_named_constant(sym)) {
     if ((accepted & 0x300801u) == 0) return fail_on(sym, 8, col);
+  }
+  if (is_named_constant(sym) && !const_parent) {
     if (sym->list != nullptr) {
       o.value = *static_cast<conval*>(sym->list);
       o.valok = 1;
@@ -862,7 +871,11 @@ uint32_t getvar(uint32_t accepted, varout* out) {
         return 0x1000;
       }
       if (replacement != nullptr) return 0x100;
-      if (sym->type.code == 0) type_implicitly(sym, col, unit.had_interface, true);
+      // A function whose interface body a host holds has the type it gives.
+      const locsym* host_body = sym->type.code == 0 ? intf_host_body(sym->name) : nullptr;
+      if (host_body != nullptr && host_body->type.code != 0) sym->type = host_body->type;
+      if (sym->type.code == 0)
+        type_implicitly(sym, col, unit.had_interface || host_body != nullptr, true);
       flaguse(sym, QB_CALLED, col);
       // In Fortran 90 the function may return an array: its interface, if
       // any, is not read here.
@@ -1010,9 +1023,19 @@ uint32_t getvar(uint32_t accepted, varout* out) {
     part = found;
   }
   if (sym->type.code == 0 && !procedure_name) {
-    // A procedure of the unit's interface blocks named as an actual argument.
-    bool interface_procedure = unit.had_interface && !paren && intf_body_named(sym->name);
-    type_implicitly(sym, col, interface_procedure, false);
+    // A procedure of the unit's or a host's interface blocks named as an
+    // actual argument.
+    bool interface_procedure =
+        !paren && ((unit.had_interface && intf_body_named(sym->name)) ||
+                   intf_host_body(sym->name) != nullptr);
+    // A bare name passed as an argument may be a procedure that the unit's
+    // host defines later on.
+    bool argument = !paren && !structure && (accepted & 0x8u) != 0;
+    if (argument && !interface_procedure) {
+      imptypit_argument(sym, col);
+    } else {
+      type_implicitly(sym, col, interface_procedure, false);
+    }
   }
   o.rank = rank;
   if (procedure_name) {
@@ -1021,6 +1044,7 @@ uint32_t getvar(uint32_t accepted, varout* out) {
   }
   if (structure) {
     o.rank = rank;
+    if (const_parent) o.con = 1;
     if (unknown_part && rank == 0) {
       // What the component is, scalar or structure, is not known.
       if (accepted & 0x2u) return 0x2;
@@ -1030,6 +1054,7 @@ uint32_t getvar(uint32_t accepted, varout* out) {
     }
     if (rank == 0) {
       bool structured = part->type.code == 15 || part->type.code == 26;
+      if (const_parent && !structured && (accepted & 0x1u)) return 0x1;
       if (structured && (accepted & 0x10u)) return 0x10;
       if (!structured && (accepted & 0x2u)) return 0x2;
       if (!structured && (accepted & 0x1u)) return 0x1;

@@ -10,6 +10,7 @@
 #include "checker/common/mystring.h"
 #include "checker/common/qualcodes.h"
 #include "checker/reader/attrcheck.h"
+#include "checker/reader/attrstmt.h"
 #include "checker/reader/dertype.h"
 #include "checker/reader/expr.h"
 #include "checker/base/services.h"
@@ -200,7 +201,9 @@ int32_t getdec(locsym** out, int32_t flags, const dtdesc* declared) {
   int32_t namecol = tk.tokbeg;
   int32_t saved = tk.errcol;
   int32_t len = tk.toksiz > MAX_NAME ? MAX_NAME : tk.toksiz;
-  locsym* s = getsym(reinterpret_cast<const char*>(pstat + tk.tokbeg), len, 1, 0);
+  // A declaration makes an entity of this unit: a contained procedure's
+  // declaration hides the host's entity of that name.
+  locsym* s = getsym(reinterpret_cast<const char*>(pstat + tk.tokbeg), len, 1 | 4, 0);
   if (s == nullptr) {
     msg_at(24, namecol);
     return -2;
@@ -300,9 +303,10 @@ int32_t get_kind_selector(int32_t tclass, int32_t required) {
     }
   }
   int32_t col = tk.stacol;
+  int32_t was_in_selector = isinKindSelector;
   isinKindSelector = 1;
   uint32_t got = getmeta(EK_VALUE | EK_CONSTVAL);
-  isinKindSelector = 0;
+  isinKindSelector = was_in_selector;
   if (got == 0) return -2;
   tk.errcol = col;
   // An expression of unknown type (a generic or a defined operator not
@@ -495,16 +499,9 @@ int64_t attribute_words(ArraySpec*& dims) {
       return -1;
     }
     tk.stacol += len;
-    if (bit == 0x60 && next_char() == '(') {
-      // INTENT (IN), (OUT) or (INOUT).
-      getokn();
-      getokn();
-      if (tk.toktyp == TT_NAME && tk.toksiz == 2 && std::memcmp(pstat + tk.tokbeg, "IN", 2) == 0) {
-        bit = 0x20;
-      } else if (tk.toktyp == TT_NAME && tk.toksiz == 3 && std::memcmp(pstat + tk.tokbeg, "OUT", 3) == 0) {
-        bit = 0x40;
-      }
-      if (!tok_is(')')) skiptopar();
+    if (bit == 0x60) {
+      bit = intent_spec();
+      if (bit == 0) return -1;
     }
     int32_t conflict = (set & bit) != 0 ? 608 : attr_set_conflict(bit, set);
     if (conflict != 0) {
@@ -707,13 +704,19 @@ int32_t shvardec_decl(const StmtCall& c) {
   int32_t tclass = key_dtclass(c.row);
   int32_t length = -4, kind = 0;
   int32_t col = tk.stacol;
+  // The selector comes before the statement's place in the unit is known:
+  // it names the host's constants as a KIND selector does.
+  isinKindSelector = 1;
+  bool selector_ok = true;
   if (next_char() == '*') {
     length = lenspec();
-    if (length == -3) return skip_statement(), 0;
-    cklenspec(tclass, col, false, false);
+    selector_ok = length != -3;
+    if (selector_ok) cklenspec(tclass, col, false, false);
   } else if (next_char() == '(') {
-    if (!type_selector(tclass, length, kind)) return skip_statement(), 0;
+    selector_ok = type_selector(tclass, length, kind);
   }
+  isinKindSelector = 0;
+  if (!selector_ok) return skip_statement(), 0;
   if (c.cls != 0 && !tstord(c.lowest, c.cls)) return skip_statement(), 0;
   dtdesc d{};
   if (!figtyp(&d, tclass, length, kind > 0 ? kind : 0)) d.code = 0;

@@ -128,6 +128,17 @@ bool intf_body_named(const char* name) {
   return false;
 }
 
+const locsym* intf_host_body(const char* name) {
+  if (name == nullptr) return nullptr;
+  for (int32_t level = Status.scope_level - 1; level >= 1; --level) {
+    if (!level_valid(level)) continue;
+    for (const IntfRec* r = intfs.level[level].head; r != nullptr; r = r->next)
+      for (const IntfProc* p = r->first; p != nullptr; p = p->next)
+        if (p->sym != nullptr && std::strcmp(p->sym->name, name) == 0) return p->sym;
+  }
+  return nullptr;
+}
+
 bool isIntfObj(const locsym* sym) {
   return sym != nullptr && (sym->attrib & (ATTR_IN_INTF | ATTR_INTF_BODY)) != 0;
 }

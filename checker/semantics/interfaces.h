@@ -157,6 +157,9 @@ bool isIntfObj(const locsym* sym);
 // True when an interface block of the current scope level names a procedure
 // of that name (its interface body gives it a type of its own).
 bool intf_body_named(const char* name);
+// The procedure of that name that an interface block of a host of the
+// current unit declares, else null.
+const locsym* intf_host_body(const char* name);
 // The generic symbol of the defined operator of that dotted name (at most
 // 27 characters) visible from the current level, or null.
 locsym* intf_find_defop(const char* name);

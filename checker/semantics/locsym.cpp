@@ -472,6 +472,7 @@ struct HeldReference {
   locsym* sym;     // the function's symbol where it was referenced
   int32_t level;   // scope level whose END settles it next
   int32_t slot;    // the waiting message (0: none to print in this pass)
+  bool argument;   // a name passed as an argument: a subroutine settles it too
 };
 struct HeldReferences {
   std::vector<HeldReference> refs;  // in the order of the references
@@ -490,8 +491,9 @@ static bool may_gain_contained() {
   return unit.prgtyp == 5 || unit.prgtyp == 6 || unit.prgtyp == 7 || unit.prgtyp == 12;
 }
 
-// Implicit typing of sym; reference: sym is referenced as a function.
-static void imptypit_as(locsym* sym, int32_t col, bool reference) {
+// Implicit typing of sym; reference: sym is referenced as a function, or
+// (argument) passed by its bare name.
+static void imptypit_as(locsym* sym, int32_t col, bool reference, bool argument = false) {
   if (sym == nullptr || (sym->attrib & 0x1000000)) return;
   int32_t c = static_cast<unsigned char>(sym->name[0]);
   int32_t row = c >= 'A' && c <= 'Z' ? c - 'A' : 26;
@@ -512,7 +514,7 @@ static void imptypit_as(locsym* sym, int32_t col, bool reference) {
   tk.errcol = col;
   if (reference && may_gain_contained()) {
     sym->extra |= EXTRA_TYPE_PENDING;
-    held.refs.push_back(HeldReference{sym, Status.scope_level, errmsg_hold(136)});
+    held.refs.push_back(HeldReference{sym, Status.scope_level, errmsg_hold(136), argument});
   } else {
     rd_errmsg(136);
   }
@@ -523,11 +525,15 @@ void imptypit(locsym* sym, int32_t col) { imptypit_as(sym, col, false); }
 
 void imptypit_reference(locsym* sym, int32_t col) { imptypit_as(sym, col, true); }
 
-// The function of the name that the unit of level contains, else null.
-static const locsym* contained_function(int32_t level, const char* name) {
+void imptypit_argument(locsym* sym, int32_t col) { imptypit_as(sym, col, true, true); }
+
+// The function (or, for a name passed as an argument, the subroutine too)
+// of the name that the unit of level contains, else null.
+static const locsym* contained_function(int32_t level, const HeldReference& r) {
   if (level < 1 || level > MAX_SCOPES) return nullptr;
   for (const UnitNode* n = Scope[level].contained; n != nullptr; n = n->next) {
-    if (n->sym->sclass == SC_FUNC && std::strcmp(n->sym->name, name) == 0) return n->sym;
+    bool kind = n->sym->sclass == SC_FUNC || (r.argument && n->sym->sclass == SC_SUB);
+    if (kind && std::strcmp(n->sym->name, r.sym->name) == 0) return n->sym;
   }
   return nullptr;
 }
@@ -537,7 +543,7 @@ static const locsym* contained_function(int32_t level, const char* name) {
 static void settle(const HeldReference& r, const locsym* found) {
   r.sym->extra &= ~EXTRA_TYPE_PENDING;
   if (found != nullptr) {
-    r.sym->type = found->type;
+    if (found->sclass == SC_FUNC) r.sym->type = found->type;
     r.sym->props &= static_cast<uint8_t>(~CP_TYPIMP);
   }
   errmsg_settle(r.slot, found == nullptr);
@@ -548,7 +554,7 @@ void settle_held_references() {
   if (Status.interface != 0) return;
   std::vector<HeldReference> left;
   for (const HeldReference& r : held.refs) {
-    const locsym* found = r.level == level ? contained_function(level, r.sym->name) : nullptr;
+    const locsym* found = r.level == level ? contained_function(level, r) : nullptr;
     if (found != nullptr) {
       settle(r, found);
     } else {

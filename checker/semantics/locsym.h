@@ -55,6 +55,9 @@ void imptypit(locsym* sym, int32_t col);
 // read later may still define it, its message 136 waits for the END that
 // settles it and its type is not known until then (EXTRA_TYPE_PENDING).
 void imptypit_reference(locsym* sym, int32_t col);
+// The same for a name passed bare as an actual argument: a contained
+// subroutine of that name settles it as a function does.
+void imptypit_argument(locsym* sym, int32_t col);
 // At the END of the unit of the current level: the held references that a
 // function it contains defines are typed by it, their messages dropped.
 // Leaving a level passes the others to the host; leaving the outermost
