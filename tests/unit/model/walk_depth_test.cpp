@@ -75,10 +75,51 @@ TEST_F(WalkDepthTest, TheNextWalkStartsAfresh) {
   EXPECT_EQ(visited, 6u);
 }
 
-TEST_F(WalkDepthTest, WithoutQuietModeTheRunEnds) {
+TEST_F(WalkDepthTest, WithoutQuietModeTheRunEndsNamingTheLimit) {
   expr_node* root = reference_chain(il_walk_depth_limit + 1);
   EXPECT_EXIT(walk_chain(root), ::testing::ExitedWithCode(4),
-              "Catastrophic error: invalid intermediate language file");
+              "Catastrophic error: IL entries nested more than 5000 levels deep: the limit of the "
+              "IL walk is reached");
+}
+
+// An ELSE IF chain (each arm an IF in the ELSE part of the one before) and a
+// row of sibling source files far longer than the limit are walked whole:
+// the walker goes along them at one level.
+TEST_F(WalkDepthTest, ElseIfArmsAndSiblingFilesCostNoDepth) {
+  const uint32_t n = 3 * il_walk_depth_limit;
+  statement* first = nullptr;
+  statement* last = nullptr;
+  for (uint32_t i = 0; i < n; ++i) {
+    statement* s = pool_new<statement>();
+    s->kind = stmk_if;
+    if (last) {
+      last->else_statement = s;
+    } else {
+      first = s;
+    }
+    last = s;
+  }
+  visited = 0;
+  il_walk(first, ilk_statement, il_entry_size(ilk_statement), nullptr, count, nullptr, count);
+  EXPECT_FALSE(walk.too_deep);
+  EXPECT_EQ(visited, 2 * n);
+  for (statement* s = first; s; s = s->else_statement) ASSERT_EQ(s->header & il_walk_mark, 0u);
+
+  source_file* head = nullptr;
+  source_file* tail = nullptr;
+  for (uint32_t i = 0; i < n; ++i) {
+    source_file* f = pool_new<source_file>();
+    if (tail) {
+      tail->next = f;
+    } else {
+      head = f;
+    }
+    tail = f;
+  }
+  visited = 0;
+  il_walk(head, ilk_source_file, il_entry_size(ilk_source_file), nullptr, count, nullptr, count);
+  EXPECT_FALSE(walk.too_deep);
+  EXPECT_EQ(visited, 2 * n);
 }
 
 // An IL file of n source files, each the only child of the one before: the
