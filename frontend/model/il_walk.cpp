@@ -375,11 +375,8 @@ bool open_one_more_level() {
   if (walk.depth < il_walk_depth_limit) return true;
   walk.too_deep = true;
   if (!walk.quiet_too_deep) {
-    // A graph read from a file has passed the reader's quiet check: one this
-    // deep was built by the compilation, whose IL cannot then be written.
-    std::string limit = std::to_string(il_walk_depth_limit);
-    report_diagnostic("IL entries nested more than %s levels deep: the limit of the IL walk is reached",
-                      null_pos, sev_catastrophe, {limit});
+    err_pos = null_pos;  // the fault lies in the graph, not at a source line
+    catastrophe_here(78);
   }
   return false;
 }

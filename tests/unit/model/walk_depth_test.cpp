@@ -75,11 +75,10 @@ TEST_F(WalkDepthTest, TheNextWalkStartsAfresh) {
   EXPECT_EQ(visited, 6u);
 }
 
-TEST_F(WalkDepthTest, WithoutQuietModeTheRunEndsNamingTheLimit) {
+TEST_F(WalkDepthTest, WithoutQuietModeTheRunEnds) {
   expr_node* root = reference_chain(il_walk_depth_limit + 1);
   EXPECT_EXIT(walk_chain(root), ::testing::ExitedWithCode(4),
-              "Catastrophic error: IL entries nested more than 5000 levels deep: the limit of the "
-              "IL walk is reached");
+              "Catastrophic error: invalid intermediate language file");
 }
 
 // n records of one kind, each linked to the one before it by link(before, it).
