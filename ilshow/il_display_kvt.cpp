@@ -389,16 +389,19 @@ void write_module_block(object* m) {
   tvx.pass = 7;
 }
 
+// A generic interface without specifics (an empty interface block) is a
+// block with no "rgroup" and no "rimpl", as one of external specifics has
+// no "rgroup".
 void write_interface_block(interface* itf) {
   object_list_member* first = itf->routine_prototype_list;
-  if (!first) tvx_fail("ptr->routine_prototype_list != NULL");
-  object* specific = first->object;
-  if (!specific) tvx_fail("ptr->routine_prototype_list->object != NULL");
+  object* specific = nullptr;
+  if (first) specific = first->object;
+  if (first && !specific) tvx_fail("ptr->routine_prototype_list->object != NULL");
   if (itf->inherited) tvx_fail("ptr->inherited == NULL");
   begin_block(itf, ilk_interface);
   out(" " + tvx_escaped_name(atom_text(itf->corresp.name)) + "\n");
   out_loc(itf->corresp);
-  switch (specific->storage_class) {
+  if (specific) switch (specific->storage_class) {
     case sc_internal:
     case sc_stmt_func: out_item_ref("rgroup", specific->assoc_routine, ilk_object); break;
     case sc_mod_proc: out_item_ref("rgroup", specific->assoc_module, ilk_object); break;

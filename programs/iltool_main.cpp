@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "frontend/base/diagnostics.h"
 #include "frontend/base/host.h"
@@ -67,7 +68,8 @@ int main(int argc, char** argv) {
   }
   if (argc == 4 && is(argv[1], "copy")) {
     il_header* header = read_file(argv[2]);
-    FILE* out = std::fopen(argv[3], "wb");
+    bool cannot_open = false, invalid = false;
+    FILE* out = open_output_file(argv[3], true, false, &cannot_open, &invalid);
     if (!out) command_line_error_opening("cannot open IL output file %s", argv[3], errno);
     il_output_set(out, argv[3]);
     il_write(header);
@@ -85,8 +87,13 @@ int main(int argc, char** argv) {
     return finish_output("listing");
   }
   if (argc == 3 && is(argv[1], "fortran")) {
-    print_il_as_fortran(read_file(argv[2]));
-    return finish_output("Fortran");
+    std::string cut = print_il_as_fortran(read_file(argv[2]));
+    finish_output("Fortran");
+    if (!cut.empty()) {
+      std::fprintf(stderr, "iltool: %s: %s\n", argv[2], cut.c_str());
+      return 4;
+    }
+    return 0;
   }
   std::fputs(usage_text, stderr);
   return 4;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "frontend/base/host.h"
 #include "frontend/base/il_output.h"
 
 position_lookup_fn diag_position_lookup = nullptr;
@@ -49,6 +50,8 @@ extern "C" void on_signal(int) {
   (void)ignored;
   const char* name = il_output.file_name;
   if (name) unlink(name);
+  if (const char* target = il_output.target_name) unlink(target);
+  remove_output_temps_on_signal();
   _exit(4);
 }
 
@@ -213,13 +216,37 @@ void command_line_error(const char* format, diag_args args) {
 
 void set_exit_hook(void (*hook)(int)) { diag.exit_hook = hook; }
 
+int diagnostics_first_stderr = -1;
+
+namespace {
+// A diagnostics file ("-S") that lost a message is an error like the failure
+// to write any other output: message 261 goes to the first standard error
+// stream and the run ends with its status.
+void check_diagnostics_file() {
+  static bool checked = false;
+  if (checked || diagnostics_first_stderr < 0) return;
+  checked = true;
+  if (std::fflush(stderr) == 0 && !std::ferror(stderr)) return;
+  std::fflush(stderr);
+  dup2(diagnostics_first_stderr, STDERR_FILENO);
+  std::clearerr(stderr);
+  err_pos = null_pos;  // the fault lies in the output, not at a source line
+  catastrophe_here(261, {"error output"});
+}
+}  // namespace
+
 void exit_with_hook(int completion_code) {
-  // A fatal end leaves no IL file behind (a run with errors removes it too).
-  if (completion_code >= 4) il_output_abandon();
+  // A fatal end leaves no IL file behind (a run with errors removes it too);
+  // a listing keeps what it holds.
+  if (completion_code >= 4) {
+    il_output_abandon();
+    end_outputs_on_fatal_end();
+  }
   if (!exiting) {
     exiting = true;
     if (diag.exit_hook) diag.exit_hook(completion_code);
   }
+  check_diagnostics_file();
   exit_program(completion_code);
 }
 

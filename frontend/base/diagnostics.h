@@ -37,6 +37,10 @@ struct DiagState {
 };
 extern DiagState diag;
 
+// Where the standard error stream went before "-S" pointed it at a file, or
+// -1: a diagnostics file that cannot be written is reported there.
+extern int diagnostics_first_stderr;
+
 // Turns a line sequence number into file name, full name and line through the
 // tree of source files of `positions`. The program model, which owns that
 // tree, installs it; until then positions print without file and line.

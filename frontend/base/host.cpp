@@ -255,6 +255,52 @@ bool valid_output_name(const char* path) {
   return std::strcmp(dot, ".a") != 0 && std::strcmp(dot, ".f") != 0;
 }
 
+namespace {
+// The outputs open now that are written beside their targets. A fixed table,
+// so that the signal handler can read it: a run has at most a few at once.
+struct ReplacingOutput {
+  FILE* stream;                // null: a free row
+  char* volatile temp;         // the file written (heap copy)
+  char* target;                // the file it replaces when complete (heap copy)
+  bool kept_on_fatal_end;      // a listing keeps what it holds when the run ends early
+};
+constexpr int max_replacing_outputs = 16;
+ReplacingOutput replacing[max_replacing_outputs];
+
+ReplacingOutput* replacing_row(FILE* f) {
+  for (ReplacingOutput& r : replacing)
+    if (f && r.stream == f) return &r;
+  return nullptr;
+}
+
+void forget_row(ReplacingOutput* r) {
+  char* temp = r->temp;
+  r->temp = nullptr;
+  std::free(temp);
+  std::free(r->target);
+  r->target = nullptr;
+  r->stream = nullptr;
+}
+
+// A new file beside path, "PATH.XXXXXX", with the permissions a new file gets.
+FILE* create_beside(const char* path, const char* mode, std::string* temp) {
+  *temp = std::string(path) + ".XXXXXX";
+  int fd = mkstemp(temp->data());
+  if (fd < 0) return nullptr;
+  mode_t mask = umask(0);
+  umask(mask);
+  if (fchmod(fd, 0666 & ~mask) != 0) {}  // the file stays private at worst
+  FILE* f = fdopen(fd, mode);
+  if (!f) {
+    int err = errno;
+    close(fd);
+    unlink(temp->c_str());
+    errno = err;
+  }
+  return f;
+}
+}  // namespace
+
 FILE* open_output_file(const char* path, bool binary, bool update,
                        bool* cannot_open, bool* invalid) {
   *cannot_open = *invalid = false;
@@ -263,9 +309,78 @@ FILE* open_output_file(const char* path, bool binary, bool update,
     return nullptr;
   }
   const char* mode = update ? (binary ? "w+b" : "w+") : (binary ? "wb" : "w");
-  FILE* f = std::fopen(path, mode);
-  if (!f) *cannot_open = true;
+  // A target that is there and is no regular file (a device, a FIFO) is
+  // written as it is: nothing can be renamed over it.
+  struct stat st;
+  bool replace = !(stat(path, &st) == 0 && !S_ISREG(st.st_mode));
+  ReplacingOutput* row = nullptr;
+  for (ReplacingOutput& r : replacing)
+    if (!r.stream) {
+      row = &r;
+      break;
+    }
+  if (!replace || !row) {
+    FILE* f = std::fopen(path, mode);
+    if (!f) *cannot_open = true;
+    return f;
+  }
+  std::string temp;
+  FILE* f = create_beside(path, mode, &temp);
+  if (!f) {
+    *cannot_open = true;
+    return nullptr;
+  }
+  row->target = strdup(path);
+  row->temp = strdup(temp.c_str());
+  row->kept_on_fatal_end = false;
+  row->stream = f;
   return f;
+}
+
+const char* output_temp_name(FILE* f) {
+  ReplacingOutput* r = replacing_row(f);
+  return r ? r->temp : nullptr;
+}
+
+void keep_output_on_fatal_end(FILE* f) {
+  if (ReplacingOutput* r = replacing_row(f)) r->kept_on_fatal_end = true;
+}
+
+bool close_output_file(FILE* f) {
+  if (!f) return true;
+  bool ok = std::fflush(f) == 0 && !std::ferror(f);
+  if (std::fclose(f) != 0) ok = false;
+  ReplacingOutput* r = replacing_row(f);
+  if (!r) return ok;
+  if (ok && std::rename(r->temp, r->target) != 0) ok = false;
+  if (!ok) unlink(r->temp);
+  forget_row(r);
+  return ok;
+}
+
+void abandon_output_file(FILE* f) {
+  if (!f) return;
+  std::fclose(f);
+  if (ReplacingOutput* r = replacing_row(f)) {
+    unlink(r->temp);
+    forget_row(r);
+  }
+}
+
+void end_outputs_on_fatal_end() {
+  for (ReplacingOutput& r : replacing) {
+    if (!r.stream) continue;
+    if (r.kept_on_fatal_end) {
+      close_output_file(r.stream);
+    } else {
+      abandon_output_file(r.stream);
+    }
+  }
+}
+
+void remove_output_temps_on_signal() {
+  for (ReplacingOutput& r : replacing)
+    if (const char* temp = r.temp) unlink(temp);
 }
 
 void redirect_diagnostics(const char* path, bool* cannot_open, bool* invalid) {
@@ -280,6 +395,7 @@ void redirect_diagnostics(const char* path, bool* cannot_open, bool* invalid) {
     return;
   }
   std::fflush(stderr);
+  if (diagnostics_first_stderr < 0) diagnostics_first_stderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
   if (dup2(fd, STDERR_FILENO) < 0) *cannot_open = true;
   close(fd);
 }

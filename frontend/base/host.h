@@ -98,9 +98,28 @@ FILE* reopen_for_reading(const char* path);
 // Refuses the source file itself (same name, or same device and inode) and
 // names whose first extension is ".a" or ".f".
 bool valid_output_name(const char* path);
-// Opens "w", "wb", "w+" or "w+b" when the name is valid.
+// Opens "w", "wb", "w+" or "w+b" when the name is valid. The stream writes
+// a new file beside path ("PATH.XXXXXX") that close_output_file renames over
+// path once it is complete, so that a reader of path sees the old file or the
+// new one whole, never part of one; a path that is there and is no regular
+// file (a device, a FIFO) is written directly.
 FILE* open_output_file(const char* path, bool binary, bool update,
                        bool* cannot_open, bool* invalid);
+// Flushes and closes an output of open_output_file and puts it in place;
+// false when a write, the close or the rename failed (the new file is then
+// removed and the old one stays).
+bool close_output_file(FILE* f);
+// Closes an output and removes what it wrote; the old file stays.
+void abandon_output_file(FILE* f);
+// The file an output writes until it is closed, or null when it writes its
+// target directly.
+const char* output_temp_name(FILE* f);
+// A listing: when the run ends early it is put in place with what it holds.
+void keep_output_on_fatal_end(FILE* f);
+// At a fatal end: listings put in place, every other open output abandoned.
+void end_outputs_on_fatal_end();
+// From a signal handler: removes the new files of the open outputs.
+void remove_output_temps_on_signal();
 // Points the standard error stream at a new file; the file is created before
 // the stream is touched, so a failure is still reported on the old stream.
 void redirect_diagnostics(const char* path, bool* cannot_open, bool* invalid);

@@ -7,34 +7,44 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-IlOutputState il_output{nullptr, nullptr};
+#include "frontend/base/host.h"
+
+IlOutputState il_output{nullptr, nullptr, nullptr};
 
 void il_output_set(FILE* stream, const char* name) {
   il_output_forget();
   il_output.stream = stream;
-  // Only a regular file that the run created may be removed later: an output
+  // Only a regular file that the run writes may be removed later: an output
   // such as a device or a FIFO ("-o /dev/null") keeps no name, so no way out
   // of the run (errors, a fatal end, a signal) can delete it.
   struct stat st;
-  if (fstat(fileno(stream), &st) == 0 && S_ISREG(st.st_mode)) il_output.file_name = strdup(name);
+  if (fstat(fileno(stream), &st) == 0 && S_ISREG(st.st_mode)) {
+    const char* temp = output_temp_name(stream);
+    il_output.target_name = strdup(name);
+    il_output.file_name = strdup(temp ? temp : name);
+  }
 }
 
 void il_output_forget() {
   const char* name = il_output.file_name;
+  const char* target = il_output.target_name;
   il_output.file_name = nullptr;
+  il_output.target_name = nullptr;
   il_output.stream = nullptr;
   std::free(const_cast<char*>(name));
+  std::free(const_cast<char*>(target));
 }
 
 void il_output_abandon() {
   FILE* stream = il_output.stream;
-  const char* name = il_output.file_name;
   if (!stream) return;
   il_output.stream = nullptr;
-  std::fclose(stream);
-  // The name stays recorded until the file is gone, so that a signal in
-  // between still removes it.
-  if (name) unlink(name);
-  il_output.file_name = nullptr;
-  std::free(const_cast<char*>(name));
+  abandon_output_file(stream);
+  // The names stay recorded until the files are gone, so that a signal in
+  // between still removes them.
+  if (const char* name = il_output.file_name) unlink(name);
+  struct stat st;
+  const char* target = il_output.target_name;
+  if (target && lstat(target, &st) == 0 && S_ISREG(st.st_mode)) unlink(target);
+  il_output_forget();
 }

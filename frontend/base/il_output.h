@@ -1,20 +1,24 @@
 // The open IL output of a srcfront run: the stream created at start-up and its
-// name. The IL writer fills and closes it; the exit routine and the
+// names. The IL writer fills and closes it; the exit routine and the
 // signal handler remove the file when the run ends fatally.
 #pragma once
 #include <cstdio>
 
 struct IlOutputState {
-  FILE* stream;                  // the IL file created at start-up; null when none is open
-  const char* volatile file_name;  // its name (heap copy) while the stream is open and is a
-                                   // regular file, else null: the file that may be removed
+  FILE* stream;                  // the IL output opened at start-up; null when none is open
+  const char* volatile file_name;  // the new file it writes (heap copy) while the stream is
+                                   // open and writes a regular file, else null
+  const char* volatile target_name;  // the IL file's own name (heap copy) under the same
+                                     // condition: the file a failed run leaves no copy of
 };
 extern IlOutputState il_output;
 
-// Records a freshly created IL file (name is copied when it is a regular file).
+// Records a freshly opened IL output (the names are kept when it writes a
+// regular file: the new file of open_output_file, or name itself).
 void il_output_set(FILE* stream, const char* name);
-// Forgets the stream and the name without touching the file.
+// Forgets the stream and the names without touching the files.
 void il_output_forget();
-// Closes the stream and removes the file, without reporting: the way out of a
-// run that ends with a catastrophic error, the error limit or a command-line error.
+// Closes the stream and removes the new file and any IL file of an earlier
+// run, without reporting: the way out of a run that ends with a catastrophic
+// error, the error limit or a command-line error.
 void il_output_abandon();

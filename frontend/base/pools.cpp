@@ -10,7 +10,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <sys/mman.h>
+#include <unistd.h>
 #include <vector>
 
 #include "frontend/base/diagnostics.h"
@@ -269,7 +271,33 @@ void pool_ref_outside(const void* p) {
 
 bool pool_rest_is_retired(size_t rest) { return rest >= retire_threshold; }
 
+namespace {
+// Room kept aside for the report of an allocation that failed: the message
+// is formatted in heap memory, which the failure has just shown is gone.
+void* out_of_memory_reserve = nullptr;
+constexpr size_t out_of_memory_reserve_size = size_t{1} << 20;
+
+// Every failed operator new: the catastrophic error "out of memory" and its
+// exit status, never an uncaught exception. A second failure while that is
+// reported ends the run at once with the same words and status.
+void on_failed_new() {
+  static bool reporting = false;
+  if (reporting) {
+    static const char text[] = "out of memory\n";
+    ssize_t ignored = write(STDERR_FILENO, text, sizeof text - 1);
+    (void)ignored;
+    _exit(4);
+  }
+  reporting = true;
+  std::free(out_of_memory_reserve);
+  out_of_memory_reserve = nullptr;
+  catastrophe_here(msg_out_of_memory);
+}
+}  // namespace
+
 void pools_reset() {
+  if (!out_of_memory_reserve) out_of_memory_reserve = std::malloc(out_of_memory_reserve_size);
+  std::set_new_handler(on_failed_new);
   if (pools.table) {
     for (int k = 0; k <= pools.highest; ++k) pool_free_all(k);
   }

@@ -67,6 +67,7 @@ FILE* open_listing(const char* name, const char* what) {
   FILE* f = open_output_file(name, false, false, &cannot_open, &invalid);
   if (invalid) command_line_error((std::string("invalid ") + what + " output file %s").c_str(), {name});
   if (!f) command_line_error_opening((std::string("cannot open ") + what + " output file %s").c_str(), name, errno);
+  keep_output_on_fatal_end(f);
   return f;
 }
 
@@ -92,12 +93,12 @@ void apply_option(const OptionWord& o, char** argv) {
       add_module_directory(o.arg);
       break;
     case 'L':
-      if (diag.raw_listing_file) std::fclose(diag.raw_listing_file);
+      abandon_output_file(diag.raw_listing_file);
       diag.raw_listing_file = nullptr;
       diag.raw_listing_file = open_listing(o.arg, "raw-listing");
       break;
     case 'X':
-      if (driver_options.xref_file) std::fclose(driver_options.xref_file);
+      abandon_output_file(driver_options.xref_file);
       driver_options.xref_file = nullptr;
       driver_options.xref_file = open_listing(o.arg, "cross-reference");
       break;
@@ -132,9 +133,7 @@ void close_checked(FILE** stream, const char* what) {
   FILE* f = *stream;
   if (!f) return;
   *stream = nullptr;
-  bool failed = std::ferror(f) != 0;
-  if (std::fclose(f) != 0) failed = true;
-  if (failed) catastrophe_here(msg_write_failed, {what});
+  if (!close_output_file(f)) catastrophe_here(msg_write_failed, {what});
 }
 
 // Step 8 of a run without errors: one module file per module of the file scope.

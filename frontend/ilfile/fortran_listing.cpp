@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "frontend/model/il_walk.h"
 #include "frontend/model/line_map.h"
 #include "frontend/ilfile/expr_text.h"
 #include "frontend/ilfile/il_listings.h"
@@ -18,9 +19,12 @@
 namespace {
 
 // How deep units may be contained in one another and statements nested in
-// one another; deeper graphs come only from damaged files and are cut off.
+// one another. The IL reader refuses a graph deeper than the walk's limit,
+// and the listing walks ELSE IF chains as the walker does, at one level, so
+// only a graph built some other way can reach these; the listing then stops
+// there and says so.
 constexpr int max_unit_depth = 64;
-constexpr int max_statement_depth = 2000;
+constexpr int max_statement_depth = static_cast<int>(il_walk_depth_limit);
 
 struct FortranListState {
   const il_header* root;             // the graph printed (for the line lookup)
@@ -31,6 +35,8 @@ struct FortranListState {
   std::unordered_set<const object*> commons_declared;  // COMMON of this unit
   std::unordered_map<const statement*, const label*> statement_labels;
   int statement_depth;               // nesting of the statement printed
+  const char* cut_reason;            // why the listing stopped short, or null
+  source_pos_record cut_pos;         // the statement or unit where it stopped
 };
 FortranListState fl;
 
@@ -144,6 +150,7 @@ void position_comment(const statement* s) {
 }
 
 void print_statement(const statement* s);
+void statement_prologue(const statement* s);
 
 void print_statements(const statement* first) {
   for (const statement* s = first; s; s = s->next) print_statement(s);
@@ -189,18 +196,20 @@ std::string specifier_keyword(int code) {
   return name.rfind("iosk_", 0) == 0 ? name.substr(5) : name;
 }
 
-// "unit=u, fmt=f, iostat=v": the unit, the format and each specifier.
+// "unit=u, fmt=f, iostat=v": the unit, the format and each specifier. An
+// INQUIRE by file (or by IOLENGTH) has no unit and begins with its first
+// specifier.
 std::string control_list(const input_output_description* io) {
-  std::string text = "unit=" + unit_text(io);
+  std::string text;
+  auto add = [&text](const std::string& item) { text += (text.empty() ? "" : ", ") + item; };
+  if (io->unit_kind != iou_none) add("unit=" + unit_text(io));
   if (io->format_kind == iof_namelist_directed) {
-    text += ", nml=" + format_text(io);
+    add("nml=" + format_text(io));
   } else if (io->format_kind != iof_none && io->format_kind != iof_error) {
-    text += ", fmt=" + format_text(io);
+    add("fmt=" + format_text(io));
   }
-  for (const expr_node* e = io->specifier_list; e; e = e->next) {
-    text += ", " + (e->is_specifier ? specifier_keyword(e->specifier) : std::string("?")) + "=" +
-            expr_text(e);
-  }
+  for (const expr_node* e = io->specifier_list; e; e = e->next)
+    add((e->is_specifier ? specifier_keyword(e->specifier) : std::string("?")) + "=" + expr_text(e));
   return text;
 }
 
@@ -248,8 +257,8 @@ std::string case_range_text(const case_range* r) {
   std::string low = r->low ? fortran_constant_text(r->low) : "";
   std::string high = r->high ? fortran_constant_text(r->high) : "";
   switch (r->range_kind) {
-    case crk_le: return ":" + (high.empty() ? low : high);
-    case crk_ge: return low + ":";
+    case crk_le: return low + ":";   // "low:" keeps its bound in low
+    case crk_ge: return ":" + high;  // ":high" keeps its bound in high
     case crk_gl: return low + ":" + high;
     default: return low;
   }
@@ -270,16 +279,28 @@ void print_statement_body(const statement* s) {
       out(expr_text(e) + "\n");
       break;
     }
-    case stmk_if:
-      put_label_field();
-      out("if(" + expr_text(s->expr) + ") then\n");
-      print_statement(s->then_statement);
-      if (s->else_statement) {
+    case stmk_if: {
+      // An ELSE IF arm is an IF in the ELSE part of the arm before it: the
+      // chain is printed in this loop, the END IF lines after its last arm.
+      int open_ifs = 0;
+      for (const statement* arm = s;;) {
+        put_label_field();
+        out("if(" + expr_text(arm->expr) + ") then\n");
+        ++open_ifs;
+        print_statement(arm->then_statement);
+        const statement* rest = arm->else_statement;
+        if (!rest) break;
         end_line("else");
-        print_statement(s->else_statement);
+        if (rest->kind != stmk_if) {
+          print_statement(rest);
+          break;
+        }
+        statement_prologue(rest);
+        arm = rest;
       }
-      end_line("end if");
+      for (; open_ifs > 0; --open_ifs) end_line("end if");
       break;
+    }
     case stmk_while:
       put_label_field();
       out("do while (" + expr_text(s->expr) + ")\n");
@@ -356,7 +377,7 @@ void print_statement_body(const statement* s) {
     case stmk_assigned_goto:
       put_label_field();
       out("go to " + expr_text(s->expr));
-      if (s->label_list) out(" (" + label_list_text(s->label_list) + ")");
+      if (s->label_list) out("(" + label_list_text(s->label_list) + ")");
       out("\n");
       break;
     case stmk_stop:
@@ -463,16 +484,34 @@ void print_statement_body(const statement* s) {
   }
 }
 
-void print_statement(const statement* s) {
-  if (!s || fl.statement_depth >= max_statement_depth) return;
-  ++fl.statement_depth;
+// What goes before every statement: its line comment and its label.
+void statement_prologue(const statement* s) {
   position_comment(s);
   auto it = fl.statement_labels.find(s);
-  if (it != fl.statement_labels.end()) {
-    std::string name = label_name(it->second);
+  // Only a statement label (digits) goes in the label field; a construct
+  // name is printed by its own statement as "NAME:".
+  std::string name = it != fl.statement_labels.end() ? label_name(it->second) : "";
+  if (!name.empty() && name[0] >= '0' && name[0] <= '9') {
     if (name.size() < 5) name = std::string(5 - name.size(), ' ') + name;
     fl.label_field = name;
   }
+}
+
+// Records the first place where the listing stops short.
+void cut_listing(const char* reason, source_pos_record pos) {
+  if (fl.cut_reason) return;
+  fl.cut_reason = reason;
+  fl.cut_pos = pos;
+}
+
+void print_statement(const statement* s) {
+  if (!s) return;
+  if (fl.statement_depth >= max_statement_depth) {
+    cut_listing("statements nested too deeply", s->source_pos);
+    return;
+  }
+  ++fl.statement_depth;
+  statement_prologue(s);
   print_statement_body(s);
   --fl.statement_depth;
 }
@@ -787,7 +826,11 @@ void print_body(const object* unit, int depth) {
 }
 
 void print_unit(const object* unit, int depth) {
-  if (!unit || !unit->assoc_scope || depth > max_unit_depth) return;
+  if (!unit || !unit->assoc_scope) return;
+  if (depth > max_unit_depth) {
+    cut_listing("program units contained too deeply", unit->corresp.decl_position);
+    return;
+  }
   const object* saved_module = fl.module;
   if (unit->storage_class == sc_module) fl.module = unit;
   print_heading(unit);
@@ -798,6 +841,8 @@ void print_unit(const object* unit, int depth) {
 }
 
 bool is_unit_object(const object* o) {
+  // An ENTRY point shares its host's scope: the host prints it as a statement.
+  if (o->assoc_scope && o->assoc_scope->assoc_routine && o->assoc_scope->assoc_routine != o) return false;
   switch (o->storage_class) {
     case sc_external:
     case sc_module:
@@ -817,9 +862,23 @@ void print_file_unit(const object* unit) {
   print_unit(unit, 0);
 }
 
+void print_whole_graph(il_header* header);
 }  // namespace
 
-void print_il_as_fortran(il_header* header) {
+std::string print_il_as_fortran(il_header* header) {
+  print_whole_graph(header);
+  if (!fl.cut_reason) return "";
+  source_file* file = nullptr;
+  uint32_t line = 0;
+  bool at_end = false;
+  line_map_file(fl.root, fl.cut_pos.seq, &file, &line, &at_end);
+  std::string where = file && file->file_name ? std::string(" of \"") + file->file_name + "\"" : "";
+  return std::string(fl.cut_reason) + " at line " + std::to_string(line) + where +
+         ": the listing stops there";
+}
+
+namespace {
+void print_whole_graph(il_header* header) {
   set_fortran_output(nullptr);
   fl = FortranListState{};
   fl.root = header;
@@ -850,3 +909,4 @@ void print_il_as_fortran(il_header* header) {
   if (!main_listed && header->main_routine && is_unit_object(header->main_routine))
     print_file_unit(header->main_routine);
 }
+}  // namespace

@@ -51,5 +51,6 @@ std::string dump_quoted(const char* text, size_t length);
 // ---- Fortran regeneration ----
 
 // Prints the whole graph from header as Fortran text through the default
-// output function of the expression text (its stream).
-void print_il_as_fortran(il_header* header);
+// output function of the expression text (its stream). Returns "" when every
+// unit was printed whole, else why and where the listing stopped.
+std::string print_il_as_fortran(il_header* header);

@@ -30,6 +30,7 @@
 namespace {
 
 constexpr int msg_invalid_il_file = 78;
+constexpr int msg_out_of_memory = 394;
 
 template <class T>
 using WorkList = std::vector<T, HugePageAllocator<T>>;
@@ -151,7 +152,7 @@ void refill() {
   if (kept == w.capacity) {
     size_t larger = w.capacity * 2;
     unsigned char* b = map_window_buffer(larger);
-    if (!b) throw std::bad_alloc();
+    if (!b) catastrophe_here(msg_out_of_memory);
     std::memcpy(b, rd.p, kept);
     unmap_huge_pages(w.start, w.capacity);
     w.start = b;
@@ -490,8 +491,10 @@ const char* read_text(uint32_t* length_out) {
 
 int hex_value(unsigned char c) {
   if (c >= '0' && c <= '9') return c - '0';
+  // The writer prints upper case; either case reads back.
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;  // the writer prints upper case only
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
 }
 
 struct IlReadCodec {
@@ -626,7 +629,8 @@ struct IlReadCodec {
       return yes;
     }
     if (failed()) return false;
-    if (rd.p != rd.end && (*rd.p == 'Y' || *rd.p == 'N')) return *rd.p++ == 'Y';
+    // The writer prints "Y" or "N"; any letter but "N" reads as true.
+    if (rd.p != rd.end) return *rd.p++ != 'N';
     fail(il_read_bad_field);
     return false;
   }
@@ -703,12 +707,18 @@ struct IlReadCodec {
   }
 };
 
-bool read_header_line() {
-  ensure_bytes(64);
-  ensure_line();
+// Whether the 24 bytes at p are the header line's text (without its line feed).
+bool header_bytes_match(const unsigned char* p) {
   char expected[64];
   int n = std::snprintf(expected, sizeof expected, "VAROK IL file (v%s)\f\f", il_format_version);
-  if (n != 24 || remaining() < 24 || std::memcmp(rd.p, expected, 24) != 0) {
+  return n == 24 && std::memcmp(p, expected, 24) == 0;
+}
+
+// The header's bytes are compared before anything more of the file is read:
+// a file that is no IL file costs no more than its first bytes.
+bool read_header_line() {
+  ensure_bytes(64);
+  if (remaining() < 24 || !header_bytes_match(rd.p)) {
     fail(il_read_bad_header);
     return false;
   }
@@ -718,6 +728,15 @@ bool read_header_line() {
 
 // "0" and 24 letter-count pairs in any order, each kind exactly once.
 bool read_counts_line() {
+  // "0" and 24 commas, letters and numbers: some 300 bytes. A line that does
+  // not end within many times that is not looked for to its end.
+  constexpr size_t longest_counts_line = 4096;
+  ensure_bytes(longest_counts_line + 16);
+  size_t in_memory = static_cast<size_t>(rd.end - rd.p);
+  if (!std::memchr(rd.p, '\n', std::min(in_memory, longest_counts_line))) {
+    fail(il_read_bad_counts);
+    return false;
+  }
   ensure_line();
   bool given[il_kind_count] = {};
   for (int pair = 0; pair < il_kind_count; ++pair) {
@@ -1070,6 +1089,41 @@ void check_chains() {
   }
 }
 
+// The type an array or routine type is made from: the one that the size,
+// kind and comparison code go on to. No type may reach itself that way (an
+// array that is its own element, say): each such path ends in another kind
+// of type, or in none.
+void check_type_cycles() {
+  uint32_t count = rd.counts[ilk_type];
+  if (count == 0) return;
+  auto* table = static_cast<::type*>(rd.tables[ilk_type]);
+  auto made_from = [table](uint32_t i, uint32_t* to) {
+    const ::type& t = table[i];
+    const ::type* p = t.type_code == tk_farray ? t.element_type.get()
+                      : t.type_code == tk_routine ? t.return_type.get()
+                                                  : nullptr;
+    if (!p) return false;
+    *to = static_cast<uint32_t>(p - table);
+    return true;
+  };
+  constexpr uint8_t fresh = 0, open = 1, done = 2;
+  std::vector<uint8_t> state(count, fresh);
+  for (uint32_t start = 0; start < count; ++start) {
+    if (state[start] != fresh) continue;
+    uint32_t node = start, next = 0;
+    for (;;) {
+      state[node] = open;
+      if (!made_from(node, &next) || state[next] == done) break;
+      if (state[next] == open) return fail(il_read_cycle);
+      node = next;
+    }
+    for (node = start; state[node] == open;) {
+      state[node] = done;
+      if (!made_from(node, &node)) break;
+    }
+  }
+}
+
 // The walker's mark of every record in the tables and of every bounds block
 // back as the reader set it: the mark bit of the record's index (offset for
 // a bounds block). Atoms only when the table holds them; symbols are never
@@ -1130,6 +1184,7 @@ il_read_result read_file(il_receive_symbol_fn receive_symbol) {
   if (!failed()) resolve_bounds();
   if (!failed()) check_values();
   if (!failed()) check_chains();
+  if (!failed()) check_type_cycles();
   if (failed()) return {rd.status, nullptr};
   resolve_atoms();
   check_depth();
@@ -1240,7 +1295,7 @@ il_read_result il_read_windowed(int fd, size_t offset, size_t window,
   size_t saved = window_bytes;
   window_bytes = std::max<size_t>(window, 1);
   unsigned char* buffer = map_window_buffer(window_bytes);
-  if (!buffer) throw std::bad_alloc();
+  if (!buffer) catastrophe_here(msg_out_of_memory);
   il_read_result r = read_windowed(rest, buffer, allocate_atom, receive_symbol);
   window_bytes = saved;
   return r;
@@ -1283,6 +1338,10 @@ il_header* il_read(FILE* stream, il_allocate_atom_fn allocate_atom,
   size_t used = 0;
   for (;;) {
     used += std::fread(data.get() + used, 1, capacity - used, stream);
+    // A stream that is no IL file is refused at its header, before the rest
+    // of it is read.
+    if (used == capacity && capacity == 65536 && !header_bytes_match(data.get()))
+      catastrophe_here(msg_invalid_il_file);
     if (used < capacity) break;  // end of file or an error
     if (capacity > SIZE_MAX / 4) catastrophe_here(msg_invalid_il_file);
     std::unique_ptr<unsigned char[]> larger(new unsigned char[capacity * 2]);

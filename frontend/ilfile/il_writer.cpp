@@ -387,27 +387,21 @@ void il_close() {
     catastrophe_here(msg_write_failed, {"intermediate language"});
   }
   il_output.stream = nullptr;
-  if (std::fclose(f) != 0) {
-    const char* name = il_output.file_name;
-    if (name && is_regular_file(name)) std::remove(name);
-    il_output_forget();
-    catastrophe_here(msg_write_failed, {"intermediate language"});
-  }
+  // The new file takes the IL file's name only when it was written whole.
+  bool closed = close_output_file(f);
   il_output_forget();
+  if (!closed) catastrophe_here(msg_write_failed, {"intermediate language"});
 }
 
 void il_discard() {
   FILE* f = il_output.stream;
   if (!f) return;
   il_output.stream = nullptr;
-  std::fclose(f);
-  const char* name = il_output.file_name;
-  if (name) {
-    std::string path(name);
-    il_output_forget();
-    // Only a file that the run created is removed: an output such as a
-    // device ("-o /dev/null") is left as it was.
-    if (is_regular_file(path.c_str())) delete_file(path.c_str());
-  }
+  abandon_output_file(f);
+  // An IL file of an earlier run does not outlive a run with errors. Only a
+  // regular file is removed: an output such as a device ("-o /dev/null") is
+  // left as it was.
+  std::string target = il_output.target_name ? il_output.target_name : "";
   il_output_forget();
+  if (!target.empty() && is_regular_file(target.c_str())) delete_file(target.c_str());
 }

@@ -47,10 +47,6 @@ void module_write(il_header* header, object* module) {
   FILE* out = open_output_file(path.c_str(), true, false, &cannot_open, &invalid);
   if (invalid) catastrophe_naming(msg_cannot_open_module, path.c_str(), "it is the source file");
   if (!out) catastrophe_opening(msg_cannot_open_module, path.c_str(), errno);
-  if (!is_regular_file(path.c_str())) {
-    std::fclose(out);
-    catastrophe_here(msg_bad_module_file);
-  }
 
   // The copy keeps the header word, so the walk's marks agree with the graph's.
   il_header copy = *header;
@@ -58,12 +54,8 @@ void module_write(il_header* header, object* module) {
   copy.main_routine = module;
   il_write_graph(out, &copy, true);
 
-  // A file that could not be written whole is removed before the run ends,
-  // so that no later USE reads half a module.
-  bool failed = std::fflush(out) != 0 || std::ferror(out);
-  if (std::fclose(out) != 0) failed = true;
-  if (failed) {
-    std::remove(path.c_str());
-    catastrophe_here(msg_write_failed, {"intermediate language"});
-  }
+  // The file is written beside its place and put there whole: a USE at the
+  // same time (another compilation) reads the old module file or the new one,
+  // and one that could not be written whole never takes the place.
+  if (!close_output_file(out)) catastrophe_here(msg_write_failed, {"intermediate language"});
 }

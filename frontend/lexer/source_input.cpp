@@ -437,7 +437,6 @@ void listing_line_marker(char flag) {
 
 void source_push(const char* name, const directory_list* dirs) {
   bool primary = src.include_top < 0;
-  if (!primary && src.include_top + 1 >= max_include_depth) catastrophe_here(284, {name});
 
   FILE* stream = nullptr;
   const char* path = name;
@@ -494,6 +493,12 @@ void source_push(const char* name, const directory_list* dirs) {
         catastrophe_here(284, {name});
       }
     }
+  }
+  // A chain of distinct files stops at the depth limit, which says so.
+  if (!primary && src.include_top + 1 >= max_include_depth) {
+    if (stream != stdin) std::fclose(stream);
+    report_diagnostic("INCLUDE file \"%s\" is nested too deeply (more than %s levels of INCLUDE)",
+                      err_pos, sev_catastrophe, {name, std::to_string(max_include_depth - 1)});
   }
 
   // At most four files stay open: the one on top is closed for now.

@@ -4,6 +4,7 @@
 #include "frontend/model/il_walk.h"
 
 #include <algorithm>
+#include <string>
 
 #include "frontend/base/diagnostics.h"
 #include "frontend/model/symbols.h"
@@ -256,13 +257,14 @@ void walk_object(object* o) {
   }
 }
 
-void walk_statement(statement* s) {
+// Returns the statement to walk next at the same level (an IF's ELSE part,
+// which is the next arm of an ELSE IF chain), or null.
+statement* walk_statement(statement* s) {
   list(s->expr, ilk_expr_node);
   switch (s->kind) {
     case stmk_if:
       entry(s->then_statement, ilk_statement);
-      entry(s->else_statement, ilk_statement);
-      break;
+      return s->else_statement;
     case stmk_where:
       entry(s->where_assignment, ilk_statement);
       entry(s->elsewhere_assignment, ilk_statement);
@@ -318,6 +320,7 @@ void walk_statement(statement* s) {
         entry(s->io_descr, ilk_input_output_description);
       break;
   }
+  return nullptr;
 }
 
 void walk_scope(scope* u) {
@@ -385,12 +388,13 @@ struct OpenLevel {
 };
 }  // namespace
 
-void il_walk_entry(void* e, int kind, uint32_t size) {
-  if (!e) return;
+namespace {
+// Walks one entry that il_walk_entry has opened: its names, the visitor and its
+// children. A last child of the entry's own kind that is still pending (the
+// next ELSE IF arm, the next sibling source file) is not walked here but
+// returned, so that il_walk_entry walks a long chain at one level.
+void* walk_one(void* e, int kind, uint32_t size) {
   il_entry_header& header = *static_cast<il_entry_header*>(e);
-  if ((header & il_walk_mark) == walk.parity) return;
-  if (!open_one_more_level()) return;
-  OpenLevel level;
   header ^= il_walk_mark;
   // Name atoms are walked in every pass, with or without a visitor, so that
   // a pass without one still puts their marks back.
@@ -398,7 +402,7 @@ void il_walk_entry(void* e, int kind, uint32_t size) {
   if (walk.visitor) walk.visitor(e, kind, size);
   if (kind >= 0 && kind < il_kind_count && child_walkers[kind]) {
     child_walkers[kind](e);
-    return;
+    return nullptr;
   }
   switch (kind) {
     case ilk_il_header: {
@@ -412,8 +416,7 @@ void il_walk_entry(void* e, int kind, uint32_t size) {
       auto* f = static_cast<source_file*>(e);
       entry(f->first_child_file, ilk_source_file);
       entry(f->last_child_file, ilk_source_file);
-      entry(f->next, ilk_source_file);
-      break;
+      return f->next;
     }
     case ilk_constant: walk_constant(static_cast<constant*>(e)); break;
     case ilk_param_type: entry(static_cast<param_type*>(e)->type, ilk_type); break;
@@ -428,7 +431,7 @@ void il_walk_entry(void* e, int kind, uint32_t size) {
     case ilk_interface:
       list(static_cast<interface*>(e)->routine_prototype_list, ilk_object_list_member);
       break;
-    case ilk_statement: walk_statement(static_cast<statement*>(e)); break;
+    case ilk_statement: return walk_statement(static_cast<statement*>(e));
     case ilk_scope: walk_scope(static_cast<scope*>(e)); break;
     case ilk_bound_info_entry: {
       auto* b = static_cast<bound_info_entry*>(e);
@@ -492,4 +495,16 @@ void il_walk_entry(void* e, int kind, uint32_t size) {
     default:  // atoms have no children
       break;
   }
+  return nullptr;
+}
+}  // namespace
+
+void il_walk_entry(void* e, int kind, uint32_t size) {
+  if (!il_walk_pending(e)) return;
+  if (!open_one_more_level()) return;
+  OpenLevel level;
+  // The chain of returned entries is of the same kind, hence of the same size.
+  do {
+    e = walk_one(e, kind, size);
+  } while (il_walk_pending(e));
 }

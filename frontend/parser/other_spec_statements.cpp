@@ -5,6 +5,8 @@
 // conflict rules of all declarations live in one table.
 #include "frontend/parser/other_spec_statements.h"
 
+#include <vector>
+
 #include "frontend/base/diagnostics.h"
 #include "frontend/lexer/keywords.h"
 #include "frontend/lexer/scanner.h"
@@ -145,6 +147,17 @@ bool name_fold_equal(const char* text, const char* word) {
   return *text == *word;
 }
 
+// Whether the current token is OPERATOR or ASSIGNMENT followed by "(", and
+// if so, which (assignment) with the "(" read.
+bool at_operator_spec(bool* assignment) {
+  const char* text = scan.token_atom ? scan.token_atom->text : nullptr;
+  if (!text || !followed_by_lparen()) return false;
+  *assignment = name_fold_equal(text, "ASSIGNMENT");
+  if (!*assignment && !name_fold_equal(text, "OPERATOR")) return false;
+  scan_token(expression_mode | scan_single_lparen);  // the "(", never "(/"
+  return true;
+}
+
 }  // namespace
 
 bool is_host_alias(const symbol_entry* s) {
@@ -234,16 +247,8 @@ symbol_entry* access_stmt(source_pos_record* pos, int level) {
   int t = scan.cur_token;
   *pos = scan.token_pos;
   if (t == tok_name || t == tok_assign || t == tok_assignment || t == tok_operator) {
-    const char* text = scan.token_atom ? scan.token_atom->text : nullptr;
-    bool assignment = false, op = false;
-    if (text && followed_by_lparen()) {
-      assignment = name_fold_equal(text, "ASSIGNMENT");
-      op = name_fold_equal(text, "OPERATOR");
-    }
-    if (assignment || op) {
-      scan_token(expression_mode | scan_single_lparen);  // the "(", never "(/"
-      return operator_item(assignment, *pos, level);
-    }
+    bool assignment = false;
+    if (at_operator_spec(&assignment)) return operator_item(assignment, *pos, level);
     symbol_entry* s = name_at_level(scan.token_atom, *pos, level);
     scan_token(expression_mode);
     return s;
@@ -480,6 +485,19 @@ int parse_namelist_stmt() {
   return ok;
 }
 
+namespace {
+// The generic specification of the INTERFACE statement of the block open at
+// each scope level (its local name or operator atom; null for none), which
+// END INTERFACE must repeat when it names one.
+std::vector<const ::atom*> open_generic_names;
+
+void set_open_generic_name(int level, const ::atom* name) {
+  if (level < 0) return;
+  if (open_generic_names.size() <= static_cast<size_t>(level)) open_generic_names.resize(level + 1);
+  open_generic_names[level] = name;
+}
+}  // namespace
+
 // INTERFACE [generic-spec]
 int parse_interface_stmt() {
   scan_after_keyword(expression_mode);
@@ -487,6 +505,7 @@ int parse_interface_stmt() {
   source_pos_record pos{};
   bool was_undeclared = scan.cur_token == tok_name && !symbol_here(scan.token_atom);
   symbol_entry* s = access_stmt(&pos, level);
+  set_open_generic_name(level, s ? s->name.get() : nullptr);
   if (!s) {
     scope_set_interface(nullptr, level);
     return 1;
@@ -503,9 +522,27 @@ int parse_interface_stmt() {
   return skip_to_end_of_statement();
 }
 
-// END INTERFACE: the interface block is closed by the statement loop.
+// END INTERFACE [generic-spec]: the interface block is closed by the
+// statement loop. A generic specification given here must be the one of the
+// block's INTERFACE statement.
 int parse_end_interface_stmt() {
   scan_after_keyword(expression_mode);
+  if (scan.cur_token == tok_eos) return 1;
+  int level = symtab.cur_scope;
+  const ::atom* open = level >= 0 && static_cast<size_t>(level) < open_generic_names.size()
+                           ? open_generic_names[level]
+                           : nullptr;
+  source_pos_record at = scan.token_pos;
+  const ::atom* name = nullptr;
+  bool assignment = false;
+  if (at_operator_spec(&assignment)) {
+    name = scan_generic_operator(assignment);
+  } else if (scan.cur_token == tok_name) {
+    name = scan.token_atom;
+  }
+  if (!open || !name || name != open)
+    report_diagnostic("END INTERFACE does not name the generic specification of its INTERFACE statement",
+                      at, sev_error, {});
   return skip_to_end_of_statement();
 }
 

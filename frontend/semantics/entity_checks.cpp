@@ -298,6 +298,10 @@ int check_entity_decl(object* o) {
       }
       break;
     case sc_use_associated:
+      // The unit's copy is public as its own name is: a module whose default
+      // is PRIVATE does not pass the entity on.
+      if (s) o->is_public = (s->flags & symf_public) != 0;
+      return ok;
     case sc_intrinsic:
     case sc_mod_proc: return ok;
     case sc_type_field:

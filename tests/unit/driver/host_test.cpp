@@ -2,6 +2,8 @@
 // parsers, directory lists, opening files, INCLUDE positions.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -139,7 +141,7 @@ TEST(Host, OutputThatIsTheSourceFileUnderAnotherName) {
   ASSERT_NE(out, nullptr);
   EXPECT_FALSE(cannot_open);
   EXPECT_FALSE(invalid);
-  fclose(out);
+  EXPECT_TRUE(close_output_file(out));
   EXPECT_EQ(open_output_file((dir + "/no/such/x.cil").c_str(), false, false, &cannot_open, &invalid),
             nullptr);
   EXPECT_TRUE(cannot_open);
@@ -148,7 +150,57 @@ TEST(Host, OutputThatIsTheSourceFileUnderAnotherName) {
   unlink(other.c_str());
   unlink(link.c_str());
   unlink(source.c_str());
-  rmdir(dir.c_str());
+  EXPECT_EQ(rmdir(dir.c_str()), 0);  // no new file left beside the outputs
+}
+
+// An output is written beside its place and takes it only when closed
+// whole: until then a reader of the place sees the old file; an abandoned
+// output leaves the old file and nothing beside it.
+TEST(Host, OutputTakesItsPlaceWhenClosed) {
+  char dir_template[] = "/tmp/hosttestXXXXXX";
+  ASSERT_NE(mkdtemp(dir_template), nullptr);
+  std::string dir = dir_template;
+  std::string path = dir + "/M.mod";
+  auto content = [&path]() {
+    std::string text;
+    if (FILE* f = fopen(path.c_str(), "r")) {
+      for (int c; (c = fgetc(f)) != EOF;) text += static_cast<char>(c);
+      fclose(f);
+    }
+    return text;
+  };
+  auto entries = [&dir]() {
+    int n = 0;
+    if (DIR* d = opendir(dir.c_str())) {
+      while (dirent* e = readdir(d))
+        if (e->d_name[0] != '.') ++n;
+      closedir(d);
+    }
+    return n;
+  };
+  host_reset();
+  bool cannot_open, invalid;
+  FILE* first = open_output_file(path.c_str(), true, false, &cannot_open, &invalid);
+  ASSERT_NE(first, nullptr);
+  fputs("old\n", first);
+  EXPECT_TRUE(close_output_file(first));
+  EXPECT_EQ(content(), "old\n");
+  FILE* second = open_output_file(path.c_str(), true, false, &cannot_open, &invalid);
+  ASSERT_NE(second, nullptr);
+  fputs("new and longer\n", second);
+  fflush(second);
+  EXPECT_EQ(content(), "old\n");  // still the old file, whole
+  EXPECT_NE(output_temp_name(second), nullptr);
+  EXPECT_TRUE(close_output_file(second));
+  EXPECT_EQ(content(), "new and longer\n");
+  FILE* third = open_output_file(path.c_str(), true, false, &cannot_open, &invalid);
+  ASSERT_NE(third, nullptr);
+  fputs("half", third);
+  abandon_output_file(third);
+  EXPECT_EQ(content(), "new and longer\n");
+  EXPECT_EQ(entries(), 1);
+  unlink(path.c_str());
+  EXPECT_EQ(rmdir(dir.c_str()), 0);
 }
 
 TEST(Host, OpenInputFileFlags) {

@@ -243,8 +243,6 @@ const Damage damages[] = {
     {"value bytes past the file", "assign.cil", "4x01000000", "99999x01000000", il_read_bad_field},
     {"value bytes past their pool", "assign.cil", ",v4\n", ",v3\n", il_read_pool_overflow},
     {"value bytes short", "assign.cil", "4x01000000", "2x0100", il_read_count_mismatch},
-    {"hex in lower case", "arrays.cil", "4xFFFFFFFF", "4xffffffff", il_read_bad_field},
-    {"flag letter", "assign.cil", "t0=0,0:0,YN", "t0=0,0:0,YX", il_read_bad_field},
     {"storage class", "assign.cil", "o1=a1,2:14,YN,1,0,t0,0,", "o1=a1,2:14,YN,1,0,t0,15,",
      il_read_bad_code},
     {"operator kind", "assign.cil", ",1,0,23,x1", ",1,0,72,x1", il_read_bad_code},
@@ -261,6 +259,8 @@ const Damage damages[] = {
     {"file cycle through child and next", "arrays.cil", "2,3,1,0,0,0", "2,3,1,0,0,f0",
      il_read_cycle},
     {"file next onto itself", "arrays.cil", "2,3,1,0,0,0", "2,3,1,0,0,f1", il_read_cycle},
+    {"array its own element", "arrays.cil", ",6,t0,2,0,b0", ",6,t3,2,0,b0", il_read_cycle},
+    {"routine type its own result", "kinds.cil", ",4,0,p0,o0,", ",4,t0,p0,o0,", il_read_cycle},
     {"leading zero", "assign.cil", "o1=a1,2:14", "o1=a1,02:14", il_read_bad_field},
     {"minus zero", "assign.cil", ",YNNN,1,1\n", ",YNNN,1,-0\n", il_read_bad_field},
     {"plus sign", "assign.cil", "o1=a1,2:14,YN,1", "o1=a1,2:14,YN,+1", il_read_bad_field},
@@ -662,6 +662,34 @@ TEST_F(IlFile, FixturesReadAndWriteBackUnchanged) {
     il_read_result r = read_text(text);
     ASSERT_EQ(r.status, il_read_ok);
     EXPECT_EQ(write_text(r.header), text);
+  }
+}
+
+// What the writer never prints but the format still reads: a flag letter
+// other than "N" is true, and value bytes in lower case are the same bytes.
+// Each damaged text reads and writes back as the text with the writer's forms.
+TEST_F(IlFile, FlagLettersAndHexDigitsReadAsTheFormatSays) {
+  struct Form {
+    const char* fixture;
+    const char* from;     // the writer's text
+    const char* read_as;  // the same field as another writer could print it
+    const char* written;  // what it reads back as, written again
+  } forms[] = {
+      {"assign.cil", "t0=0,0:0,YN,", "t0=0,0:0,YX,", "t0=0,0:0,YY,"},
+      {"assign.cil", "t0=0,0:0,YN,", "t0=0,0:0,yN,", "t0=0,0:0,YN,"},
+      {"assign.cil", "t0=0,0:0,YN,", "t0=0,0:0,nN,", "t0=0,0:0,YN,"},
+      {"arrays.cil", "4xFFFFFFFF", "4xffffffff", "4xFFFFFFFF"},
+      {"arrays.cil", "4xFFFFFFFF", "4xfFfFfFfF", "4xFFFFFFFF"},
+      {"assign.cil", "4x01000000", "4x0a0b0c0d", "4x0A0B0C0D"},
+  };
+  for (const Form& f : forms) {
+    SCOPED_TRACE(f.read_as);
+    pools_reset();
+    std::string text = fixture(f.fixture);
+    ASSERT_NE(text.find(f.from), std::string::npos);
+    il_read_result r = read_text(replaced(text, f.from, f.read_as));
+    ASSERT_EQ(r.status, il_read_ok);
+    EXPECT_EQ(write_text(r.header), replaced(text, f.from, f.written));
   }
 }
 

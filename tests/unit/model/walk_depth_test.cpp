@@ -81,6 +81,41 @@ TEST_F(WalkDepthTest, WithoutQuietModeTheRunEnds) {
               "Catastrophic error: invalid intermediate language file");
 }
 
+// n records of one kind, each linked to the one before it by link(before, it).
+template <class T, class F>
+T* chain(uint32_t n, F link) {
+  T* first = pool_new<T>();
+  T* last = first;
+  for (uint32_t i = 1; i < n; ++i) {
+    T* next = pool_new<T>();
+    link(last, next);
+    last = next;
+  }
+  return first;
+}
+
+// An ELSE IF chain (each arm an IF in the ELSE part of the one before) and a
+// row of sibling source files far longer than the limit are walked whole:
+// the walker goes along them at one level.
+TEST_F(WalkDepthTest, ElseIfArmsAndSiblingFilesCostNoDepth) {
+  const uint32_t n = 3 * il_walk_depth_limit;
+  statement* first = chain<statement>(n, [](statement* a, statement* b) {
+    a->kind = b->kind = stmk_if;
+    a->else_statement = b;
+  });
+  visited = 0;
+  il_walk(first, ilk_statement, il_entry_size(ilk_statement), nullptr, count, nullptr, count);
+  EXPECT_FALSE(walk.too_deep);
+  EXPECT_EQ(visited, 2 * n);
+  for (statement* s = first; s; s = s->else_statement) ASSERT_EQ(s->header & il_walk_mark, 0u);
+
+  source_file* head = chain<source_file>(n, [](source_file* a, source_file* b) { a->next = b; });
+  visited = 0;
+  il_walk(head, ilk_source_file, il_entry_size(ilk_source_file), nullptr, count, nullptr, count);
+  EXPECT_FALSE(walk.too_deep);
+  EXPECT_EQ(visited, 2 * n);
+}
+
 // An IL file of n source files, each the only child of the one before: the
 // header opens level 1, file i level i + 2.
 std::string nested_files(uint32_t n) {

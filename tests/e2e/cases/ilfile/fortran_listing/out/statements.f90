@@ -42,7 +42,7 @@
 ! #line 17
       go to (10, 10) I
 ! #line 18
-      go to I (10, 10)
+      go to I(10, 10)
 ! #line 19
       return 1
 ! #line 20

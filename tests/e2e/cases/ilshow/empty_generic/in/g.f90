@@ -1,0 +1,6 @@
+program p
+interface gen
+end interface
+interface operator(-)
+end interface operator(-)
+end program p

@@ -1,0 +1,4 @@
+module m
+interface mgen
+end interface mgen
+end module m

@@ -1,0 +1,3 @@
+program u
+use m
+end program u

@@ -1,0 +1,3 @@
+module m
+integer :: a(3)
+end module m

@@ -1,0 +1,4 @@
+program u
+use m
+a(1) = 1
+end program u

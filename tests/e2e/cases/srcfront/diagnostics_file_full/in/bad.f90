@@ -1,0 +1,4 @@
+program p
+x = 1
+x = y(
+end
