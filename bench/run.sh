@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 bin=$(cd "${1:-$here/../build/bin}" && pwd)
 lines=${2:-200000}
 gen="$here/../tests/e2e/cases/ilfile/large_generated/in/gen_fixed.sh"
-fcvs="$here/../../shared/corpus/fcvs"
+fcvs="${FCVS_DIR:-$here/../../shared/corpus/fcvs}"
 export TARVOHOME="$bin" SOURCE_DATE_EPOCH=1700000000
 have() { command -v "$1" >/dev/null; }
 # Nothing is installed here: the script says what is missing and how to

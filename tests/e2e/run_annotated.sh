@@ -6,10 +6,15 @@
 #   ! expect: error: text    a message expected at the next line that is not
 #                            itself an annotation; at the end of the file it
 #                            expects the message "At end of source"
-#   ! status: 2              (anywhere) the expected exit status
+#   ! status: 2              (anywhere) the expected exit status; without it
+#                            the status follows from the expected messages:
+#                            4 with a catastrophic error, 2 with an error,
+#                            0 otherwise
 #
 # Every expected message must appear once at its line, and no other message
-# may appear. Usage: run_annotated.sh <fixture> <bin-dir>
+# may appear. The fixture's folder is copied into a temporary folder and
+# compiled there, so that nothing the run writes lands in the source tree.
+# Usage: run_annotated.sh <fixture> <bin-dir>
 set -u
 fixture=$1
 bin_dir=$2
@@ -21,6 +26,15 @@ trap 'rm -rf "$work"' EXIT
 
 args=$(sed -n '1s/^[[:space:]]*![[:space:]]*args:[[:space:]]*//p' "$fixture")
 want_status=$(sed -n 's/^[[:space:]]*![[:space:]]*status:[[:space:]]*\([0-9][0-9]*\).*/\1/p' "$fixture" | head -n 1)
+if [ -z "$want_status" ]; then
+  if grep -Eq '^[[:space:]]*![[:space:]]*expect:[[:space:]]*catastrophic error:' "$fixture"; then
+    want_status=4
+  elif grep -Eq '^[[:space:]]*![[:space:]]*expect:[[:space:]]*error:' "$fixture"; then
+    want_status=2
+  else
+    want_status=0
+  fi
+fi
 
 # Expected messages, one "line|severity|text" each.
 awk '
@@ -39,8 +53,10 @@ awk '
   END { for (i = 1; i <= n; i++) print "EOF|" pending[i] }
 ' "$fixture" | sort >"$work/expected"
 
+mkdir "$work/src"
+cp -R "$dir/." "$work/src/"
 (
-  cd "$dir" || exit 99
+  cd "$work/src" || exit 99
   # shellcheck disable=SC2086
   exec "$bin_dir/srcfront" -n $args "$name"
 ) </dev/null >"$work/stdout" 2>"$work/stderr"
@@ -76,7 +92,7 @@ if ! cmp -s "$work/expected" "$work/actual"; then
   diff "$work/expected" "$work/actual" | grep '^[<>]'
   fail=1
 fi
-if [ -n "$want_status" ] && [ "$status" != "$want_status" ]; then
+if [ "$status" != "$want_status" ]; then
   echo "--- exit status: expected $want_status, got $status"
   fail=1
 fi

@@ -9,10 +9,22 @@
 #   status   expected exit status       (absent: 0)
 #   out/     files that must exist afterwards with exactly this content
 #   absent   names (one a line) that must not exist afterwards
+#   requires shell text run before cmd; when it fails the case is skipped
+#            (exit status 77) and what it printed says why
 #
 # The programs are found on PATH (the build's bin folder first). The run gets
 # TZ=UTC, SOURCE_DATE_EPOCH=1700000000, USR_INCLUDE pointing to an empty
 # folder and TOOLKIT_SOURCE_DIR; cmd may override any of them.
+#
+# cmd runs under pipefail: a pipeline's status is that of its last command
+# that failed, so a case whose last step is a pipeline such as "srcfront | sed"
+# sees the program's status, and a "grep" that may find nothing says so
+# ("|| true", or "grep -c"). Each program of the bin folder is run through a
+# wrapper that records every run that ends by a signal other than SIGPIPE
+# (a crash, an abort, a sanitizer trap): such a run fails the case wherever
+# it happened in cmd, whatever cmd did with its status and output. A case that
+# kills a program on purpose, or needs the program's own file, names it by
+# the variable <PROGRAM>_BIN (SRCFRONT_BIN, ...).
 set -u
 case_dir=$1
 bin_dir=$2
@@ -20,20 +32,55 @@ src_dir=${3:-}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/e2e.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/run" "$work/.usr_include"
+mkdir -p "$work/run" "$work/.usr_include" "$work/.bin"
+for prog in "$bin_dir"/*; do
+  [ -f "$prog" ] || continue
+  if [ ! -x "$prog" ]; then  # a data file the programs keep beside them
+    ln -s "$prog" "$work/.bin/"
+    continue
+  fi
+  name=$(basename "$prog")
+  case $name in unit_* | replay_*) continue ;; esac
+  cat >"$work/.bin/$name" <<WRAP
+#!/usr/bin/env bash
+( exec -a "$name" "$prog" "\$@" )
+rc=\$?
+if [ \$rc -gt 128 ] && [ \$rc -ne 141 ]; then
+  echo "$name \$*: ended by signal \$((rc - 128))" >>"$work/crashes"
+fi
+exit \$rc
+WRAP
+  chmod +x "$work/.bin/$name"
+  upper=$(echo "$name" | tr 'a-z' 'A-Z')
+  [[ $upper =~ ^[A-Z_][A-Z0-9_]*$ ]] && export "${upper}_BIN=$prog"
+done
 if [ -d "$case_dir/in" ]; then
   cp -R "$case_dir/in/." "$work/run/"
 fi
 
 (
   cd "$work/run" || exit 99
-  export PATH="$bin_dir:$PATH" TZ=UTC SOURCE_DATE_EPOCH=1700000000
+  export PATH="$work/.bin:$bin_dir:$PATH" TZ=UTC SOURCE_DATE_EPOCH=1700000000
   export USR_INCLUDE="$work/.usr_include" TOOLKIT_SOURCE_DIR="$src_dir"
-  exec bash "$case_dir/cmd" </dev/null >"$work/stdout" 2>"$work/stderr"
+  if [ -f "$case_dir/requires" ]; then
+    if ! reason=$(bash "$case_dir/requires" </dev/null 2>&1); then
+      echo "skipped: ${reason:-requirement not met}"
+      exit 77
+    fi
+  fi
+  exec bash -o pipefail "$case_dir/cmd" </dev/null >"$work/stdout" 2>"$work/stderr"
 )
 status=$?
+if [ "$status" = 77 ] && [ -f "$case_dir/requires" ] && [ ! -s "$work/stdout" ] && [ ! -e "$work/stderr" ]; then
+  exit 77
+fi
 
 fail=0
+if [ -s "$work/crashes" ]; then
+  echo "--- a program ended by a signal:"
+  cat "$work/crashes"
+  fail=1
+fi
 compare() { # what expected-file actual-file
   local what=$1 exp=$2 act=$3
   if ! cmp -s "$exp" "$act"; then

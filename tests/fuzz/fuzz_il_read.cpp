@@ -1,9 +1,13 @@
 // libFuzzer target for the IL reader: any bytes are either read into a graph
 // or rejected with a status, never read or written out of bounds. A graph
-// that is read is written back, which follows every reference it holds.
+// that is read is written back, which follows every reference it holds; what
+// is written must read again, and written once more must give the same bytes
+// (the writer's form is a fixed point of reading and writing).
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "frontend/base/diagnostics.h"
 #include "frontend/base/pools.h"
@@ -22,18 +26,33 @@ void count_symbol(atom* name, int, void*) {
   if (name && name->text) (void)std::strlen(name->text);
 }
 
+// The graph written as an IL file, in memory.
+std::string written(il_header* header) {
+  char* buf = nullptr;
+  size_t len = 0;
+  FILE* out = open_memstream(&buf, &len);
+  if (!out) __builtin_trap();
+  il_write_graph(out, header, false);
+  std::fclose(out);
+  std::string text(buf, len);
+  std::free(buf);
+  return text;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   pools_reset();
   diagnostics_reset();
   il_read_result r = il_read_buffer(data, size, plain_atom, count_symbol);
-  if (r.status == il_read_ok) {
-    FILE* sink = std::fopen("/dev/null", "wb");
-    if (sink) {
-      il_write_graph(sink, r.header, false);
-      std::fclose(sink);
-    }
-  }
+  if (r.status != il_read_ok) return 0;
+  std::string first = written(r.header);
+
+  pools_reset();
+  diagnostics_reset();
+  il_read_result again = il_read_buffer(reinterpret_cast<const unsigned char*>(first.data()), first.size(),
+                                        plain_atom, count_symbol);
+  if (again.status != il_read_ok) __builtin_trap();
+  if (written(again.header) != first) __builtin_trap();
   return 0;
 }

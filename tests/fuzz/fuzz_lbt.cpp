@@ -13,6 +13,7 @@
 #include "checker/common/flio.h"
 #include "checker/common/glo.h"
 #include "checker/common/symtable.h"
+#include "tests/fuzz/temp_folder.h"
 
 namespace {
 
@@ -21,14 +22,7 @@ int no_terminal(int) { return 0; }
 
 // A file of our own for the table, named with the ".lbt" extension.
 const std::string& table_path() {
-  static const std::string path = [] {
-    const char* t = std::getenv("TMPDIR");
-    std::string p = std::string(t != nullptr && *t != '\0' ? t : "/tmp") + "/tarvo_fuzz_lbtXXXXXX";
-    int fd = ::mkstemp(p.data());
-    if (fd >= 0) ::close(fd);
-    ::unlink(p.c_str());
-    return p + ".lbt";
-  }();
+  static const std::string path = fuzz_temp::make_folder("fuzz_lbt") + "/table.lbt";
   return path;
 }
 

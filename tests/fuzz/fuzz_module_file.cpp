@@ -3,7 +3,9 @@
 // references what a module usually exports) is compiled against it in
 // process, as srcfront_main would. A damaged file must end the run with a
 // diagnostic (module file has bad format, invalid intermediate language
-// file) or compile; a crash or an internal error traps.
+// file) or compile: a run that ends as a catastrophe without having counted
+// a catastrophic diagnostic (or reached the error limit) traps, as a crash or
+// an internal error does.
 #include <sys/stat.h>
 
 #include <cstddef>
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <string>
 
+#include "frontend/base/diagnostics.h"
 #include "tests/fuzz/module_user_program.h"
 #include "tests/fuzz/srcfront_in_process.h"
 
@@ -43,6 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::fclose(f);
 
   std::string source = folder + "/u.f90";
-  fuzz_srcfront_run::run({"srcfront", "-n", "-M", mods, source});
+  int code = fuzz_srcfront_run::run({"srcfront", "-n", "-M", mods, source});
+  // The completion code 4 also ends a run that reached the error limit.
+  if (code == 4 && diag.catastrophes == 0 && diag.errors < diag.error_limit) __builtin_trap();
   return 0;
 }

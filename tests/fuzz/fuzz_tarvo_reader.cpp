@@ -16,16 +16,12 @@
 #include "checker/base/source.h"
 #include "checker/base/statement.h"
 #include "checker/semantics/locsym.h"
+#include "tests/fuzz/temp_folder.h"
 
 namespace {
 
 const std::string& work_folder() {
-  static std::string folder = [] {
-    char templ[] = "/tmp/fuzz_tarvo_reader.XXXXXX";
-    const char* made = mkdtemp(templ);
-    if (!made) __builtin_trap();
-    return std::string(made);
-  }();
+  static std::string folder = fuzz_temp::make_folder("fuzz_tarvo_reader");
   return folder;
 }
 

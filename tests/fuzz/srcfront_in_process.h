@@ -15,6 +15,7 @@
 #include "frontend/base/pools.h"
 #include "frontend/driver/driver.h"
 #include "frontend/lexer/source_input.h"
+#include "tests/fuzz/temp_folder.h"
 
 namespace fuzz_srcfront_run {
 
@@ -27,15 +28,11 @@ inline void leave_run(int completion_code) {
   throw run_ended{completion_code};
 }
 
-// Makes a private working folder from a mkdtemp template, with an empty
-// include folder named by USR_INCLUDE, and makes it the current directory.
+// Makes a private working folder under TMPDIR (removed at exit), with an
+// empty include folder named by USR_INCLUDE, and makes it the current
+// directory.
 inline std::string make_work_folder(const char* prefix) {
-  std::string templ = std::string("/tmp/") + prefix + ".XXXXXX";
-  std::vector<char> buf(templ.begin(), templ.end());
-  buf.push_back('\0');
-  const char* made = mkdtemp(buf.data());
-  if (!made) __builtin_trap();
-  std::string f = made;
+  std::string f = fuzz_temp::make_folder(prefix);
   std::string inc = f + "/include";
   mkdir(inc.c_str(), 0700);
   setenv("USR_INCLUDE", inc.c_str(), 1);
@@ -43,8 +40,10 @@ inline std::string make_work_folder(const char* prefix) {
   return f;
 }
 
-// Runs srcfront on the command-line words (the program name first).
-inline void run(std::vector<std::string> words) {
+// Runs srcfront on the command-line words (the program name first) and
+// returns the completion code the run ended with (-1 when the compilation
+// returned without going through the exit routine).
+inline int run(std::vector<std::string> words) {
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
@@ -53,14 +52,17 @@ inline void run(std::vector<std::string> words) {
   driver_options_reset();
   host_reset();
   pools_reset();
+  int code = -1;
   try {
     set_exit_hook(leave_run);
     process_command_line(static_cast<int>(words.size()), argv.data());
     compile_source();
-  } catch (const run_ended&) {
+  } catch (const run_ended& e) {
+    code = e.completion_code;
   }
   source_close_all();  // a run cut short leaves its files open
   pools_reset();       // the run's memory goes back now, not at the next run
+  return code;
 }
 
 }  // namespace fuzz_srcfront_run

@@ -1,4 +1,0 @@
-program inc
-  include 'body.inc'
-  stop
-end program inc

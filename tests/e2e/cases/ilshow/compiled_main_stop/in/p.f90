@@ -1,3 +1,0 @@
-program p
-  stop
-end program p
