@@ -1,15 +1,15 @@
       subroutine s(k)
-      integer k, l
+      integer k, l, m
       logical ex
       assign 30 to l
       outer: do k = 1, 2
         select case (k)
         case (:1)
-          k = 0
+          m = 0
         case (5:)
-          k = 1
+          m = 1
         case (2:4)
-          k = 2
+          m = 2
         end select
       end do outer
       inquire (file='x.dat', exist=ex)
