@@ -196,6 +196,56 @@ F90
   printf '%-44s %9.1f bytes\n' "  peak per element" "$(awk -v m="$m" -v n="$n" 'BEGIN { print m * 1024 / n }')"
 done
 
+echo "== tarvo: references into a large COMMON, nesting depth, chains of modules"
+# Each row should grow linearly with its size: twice the members and
+# references, twice the nesting or twice the chain, about twice the time.
+for n in 250 500 1000; do
+  {
+    echo "      SUBROUTINE C"
+    for ((i = 1; i <= n; i++)); do echo "      COMMON /BIG/ V$i"; done
+    for ((i = 1; i <= n; i++)); do echo "      V$i = V$(( (i % n) + 1 )) + 1.0"; done
+    echo "      END"
+  } >common$n.f
+  run "tarvo, COMMON of $n members, $n references" "$bin/tarvo" common$n.f
+done
+for n in 1000 2000 4000; do
+  {
+    echo "program p"
+    echo "  real :: x"
+    printf '  x = '
+    for ((i = 1; i <= n; i++)); do printf 'f('; [ $((i % 40)) -eq 0 ] && printf '&\n&'; done
+    printf '1.0&\n&'
+    for ((i = 1; i <= n; i++)); do printf ')'; [ $((i % 100)) -eq 0 ] && printf '&\n&'; done
+    echo
+    echo "  print *, x"
+    echo "contains"
+    echo "  real function f(y)"
+    echo "    real :: y"
+    echo "    f = y"
+    echo "  end function f"
+    echo "end program p"
+  } >nest$n.f90
+  run "tarvo, references nested $n deep" "$bin/tarvo" nest$n.f90
+done
+for n in 250 500 1000; do
+  {
+    echo "module m1"
+    echo "  integer :: v1 = 1"
+    echo "end module m1"
+    for ((i = 2; i <= n; i++)); do
+      echo "module m$i"
+      echo "  use m$((i - 1))"
+      echo "  integer :: v$i = $i"
+      echo "end module m$i"
+    done
+    echo "program p"
+    echo "  use m$n"
+    echo "  print *, v1, v$n"
+    echo "end program p"
+  } >chain$n.f90
+  run "tarvo, a chain of $n modules" "$bin/tarvo" chain$n.f90
+done
+
 bench_tarvo
 bench_ilshow
 echo "== ratios of tarvo and ilshow"
