@@ -8,6 +8,8 @@
 
 #include "frontend/base/diagnostics.h"
 #include "frontend/base/host.h"
+#include "frontend/lexer/scanner.h"
+#include "frontend/model/attributes.h"
 #include "frontend/model/line_map.h"
 #include "frontend/model/cross_reference.h"
 #include "frontend/model/decl_context.h"
@@ -415,6 +417,80 @@ int declare_subprogram_header(bool is_function, bool is_entry, type* result_type
 
 }  // namespace
 
+namespace {
+
+// A FUNCTION prefix whose selector may name entities of the function's own
+// specification part (a kind or length from a module the function uses):
+// the statement is kept and the prefix read again when the
+// specification part is complete.
+struct deferred_prefix {
+  int level;                 // scope level of the function
+  int code;                  // the type keyword
+  statement_snapshot stmt;   // the statement, the scanner just after the keyword
+};
+std::vector<deferred_prefix> deferred_prefixes;
+
+// With the scanner just after the type keyword: when a parenthesised
+// selector follows (also CHARACTER*( )), the statement is kept aside, the
+// specifier skipped and true returned.
+bool defer_prefix_type(int code) {
+  // TYPE(name) is settled by the derived-type lookup, which waits for the
+  // specification part by itself.
+  if (code != tok_integer && code != tok_real && code != tok_complex && code != tok_logical &&
+      code != tok_character)
+    return false;
+  statement_snapshot snap = statement_take_snapshot();
+  scan_cursor before = scan_save();
+  int t = scan_token(quiet_mode | expression_mode);
+  if (t == tok_star && code == tok_character) t = scan_token(quiet_mode | expression_mode);
+  if (t != tok_lparen) {
+    scan_restore(before);
+    return false;
+  }
+  skip_paren_group(quiet_mode | expression_mode);
+  if (scan.cur_token != tok_rparen) {
+    scan_restore(before);
+    return false;
+  }
+  int level = symtab.cur_scope;
+  while (!deferred_prefixes.empty() && deferred_prefixes.back().level >= level) deferred_prefixes.pop_back();
+  deferred_prefixes.push_back(deferred_prefix{level, code, std::move(snap)});
+  return true;
+}
+
+}  // namespace
+
+void settle_deferred_prefix_type() {
+  int level = symtab.cur_scope;
+  while (!deferred_prefixes.empty() && deferred_prefixes.back().level > level) deferred_prefixes.pop_back();
+  if (deferred_prefixes.empty() || deferred_prefixes.back().level != level) return;
+  deferred_prefix d = std::move(deferred_prefixes.back());
+  deferred_prefixes.pop_back();
+  statement_snapshot now = statement_take_snapshot();
+  statement_put_snapshot(d.stmt);
+  bool guard = scan.continuation_guard;
+  scan.continuation_guard = true;
+  source_pos_record at = scan.token_pos;
+  type* t = parse_prefix_type(d.code);
+  scan.continuation_guard = guard;
+  statement_put_snapshot(now);
+  if (!t || t->type_code == tk_error) return;
+  // The result variable is typed as by a type declaration statement.
+  const scope* unit = current_scope_record().il_scope;
+  object* result = unit ? unit->function_result_var.get() : nullptr;
+  symbol_entry* s = result ? result->symbol : nullptr;
+  if (!s) return;
+  name_pos_record np{s->name, at};
+  attr_set set{};
+  set[attr_type_supplied] = 1;
+  if (t->type_code == tk_fcharacter && t->length.kind == bk_assumed) set[attr_assumed_length] = 1;
+  type* saved = entity_decl.entity_type;
+  entity_decl.entity_type = t;
+  // Typed in the specification part as well: the type is supplied twice.
+  if (attr_check(s, &set, at) && !(s->flags & symf_type_explicit)) attr_apply(s, &set, &np);
+  entity_decl.entity_type = saved;
+}
+
 // [RECURSIVE] [type-spec] [RECURSIVE] FUNCTION name ( [dummies] ) [RESULT (r)]
 // [RECURSIVE] SUBROUTINE name [ ( [dummies] ) ]
 int parse_subprogram_stmt() {
@@ -445,7 +521,7 @@ int parse_subprogram_stmt() {
     if (!opened && (is_prefix_type_keyword(code))) {
       open_unit_block(uc_function);
       opened = true;
-      result_type = parse_prefix_type(code);
+      if (!defer_prefix_type(code)) result_type = parse_prefix_type(code);
       continue;
     }
     // Neither a prefix nor FUNCTION / SUBROUTINE: the unit is opened all the
