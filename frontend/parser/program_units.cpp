@@ -16,6 +16,7 @@
 #include "frontend/model/dummies.h"
 #include "frontend/model/name_resolution.h"
 #include "frontend/model/names.h"
+#include "frontend/model/symbol_typing.h"
 #include "frontend/model/symbols.h"
 #include "frontend/model/types.h"
 #include "frontend/model/unit_declarations.h"
@@ -288,6 +289,19 @@ int parse_block_data_stmt() {
 
 namespace {
 
+// With the current token the name of an ENTRY: whether a RESULT clause
+// follows its dummy arguments. The scanner is put back.
+bool result_clause_follows() {
+  scan_cursor before = scan_save();
+  int t = scan_token(expression_mode | keyword_mode | quiet_mode);
+  if (t == tok_lparen) {
+    skip_paren_group(quiet_mode | expression_mode);
+    t = scan.cur_token == tok_rparen ? scan_token(expression_mode | keyword_mode | quiet_mode) : tok_eos;
+  }
+  scan_restore(before);
+  return t == tok_result;
+}
+
 // Reads the name, dummy arguments and RESULT clause of a FUNCTION,
 // SUBROUTINE or ENTRY statement: name [ ( [dummy {, dummy}] ) ] [RESULT (r)].
 // The current token is the name; result_type is the prefix type (functions).
@@ -308,7 +322,14 @@ int declare_subprogram_header(bool is_function, bool is_entry, type* result_type
   ::atom* routine_name = n.name;
   int host = symtab.cur_scope - 1;
   symbol_entry* existing = symbol_at_level(n.name, host);
-  symbol_entry* s = is_function ? declare_function(existing, &n, result_type, is_entry)
+  // An ENTRY of a function takes its type from its result variable: one named
+  // by RESULT, or a local of the entry's name typed in the specification part.
+  bool typed_by_result = false;
+  if (is_function && is_entry) {
+    symbol_entry* local = symbol_at_level(n.name, symtab.cur_scope);
+    typed_by_result = (local && (local->flags & symf_type_explicit)) || result_clause_follows();
+  }
+  symbol_entry* s = is_function ? declare_function(existing, &n, result_type, is_entry, typed_by_result)
                                 : declare_subroutine(existing, &n, is_entry);
   object* routine = s ? static_cast<object*>(s->entity.get()) : nullptr;
   if (routine && routine->type && routine->type->type_code == tk_routine) {
@@ -381,7 +402,12 @@ int declare_subprogram_header(bool is_function, bool is_entry, type* result_type
       }
       name_pos_record r = current_name_token();
       symbol_entry* here = symbol_at_level(r.name, symtab.cur_scope);
-      if (is_entry && here) {
+      // An ENTRY's result may have been declared before (a local variable
+      // that is no other result); anything else of that name clashes.
+      object* prior = here && here->cls == sym_variable ? static_cast<object*>(here->entity.get()) : nullptr;
+      bool declared_before = here && !(here->flags & symf_external) &&
+                             (here->cls == sym_undeclared || (here->cls == sym_variable && prior && !prior->is_result));
+      if (is_entry && here && !declared_before) {
         error_at(19, r.pos);
         drop_name(&r);
         here = nullptr;
@@ -411,6 +437,9 @@ int declare_subprogram_header(bool is_function, bool is_entry, type* result_type
       entry->entry_point = st;
     }
   }
+  if (typed_by_result && s && routine && routine->type && routine->type->type_code == tk_routine &&
+      (!routine->type->return_type || routine->type->return_type->type_code == tk_unknown))
+    implicit_type_of(s, n.pos);
   if (recursive && routine && routine->type) routine->type->is_recursive = true;
   return 1;
 }
