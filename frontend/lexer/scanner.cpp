@@ -889,6 +889,32 @@ void scan_restore(const scan_cursor& c) {
   err_pos = c.err_pos;
 }
 
+statement_snapshot statement_take_snapshot() {
+  statement_snapshot snap;
+  snap.text.assign(src.statement_buffer, src.buffer_used);
+  snap.lines.assign(src.map, src.map + src.map_count);
+  snap.overflow = src.overflow;
+  snap.state = scan;
+  snap.token.assign(token_text, scan.token_length);
+  snap.constant = token_constant;
+  snap.err = err_pos;
+  return snap;
+}
+
+void statement_put_snapshot(const statement_snapshot& snap) {
+  std::memcpy(src.statement_buffer, snap.text.data(), snap.text.size());
+  if (snap.text.empty()) src.statement_buffer[0] = '\0';
+  src.buffer_used = static_cast<uint32_t>(snap.text.size());
+  src.map_count = static_cast<int>(snap.lines.size());
+  for (size_t i = 0; i < snap.lines.size(); ++i) src.map[i] = snap.lines[i];
+  src.overflow = snap.overflow;
+  scan = snap.state;
+  std::memcpy(token_text, snap.token.data(), snap.token.size());
+  token_text[snap.token.size()] = '\0';
+  token_constant = snap.constant;
+  err_pos = snap.err;
+}
+
 source_pos_record scan_position_of(const char* p) {
   return source_position(static_cast<uint32_t>(p - src.statement_buffer));
 }

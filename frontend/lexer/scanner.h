@@ -5,8 +5,11 @@
 // blanks, comments and continuations.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "frontend/lexer/literal_constants.h"
+#include "frontend/lexer/source_input.h"
 #include "frontend/base/source_pos.h"
 #include "frontend/model/tokens.h"
 #include "frontend/model/il_entries.h"
@@ -105,6 +108,22 @@ int scan_peek_for(int t, bool skip_first);
 
 scan_cursor scan_save();
 void scan_restore(const scan_cursor& c);
+
+// A whole statement as the scanner sees it: the statement buffer with its
+// line map and the scanner state. Taking one and putting it back later lets
+// a statement be scanned again after others were read (no further source
+// line is read while a statement put back is scanned).
+struct statement_snapshot {
+  std::string text;                   // statement_buffer bytes in use, NUL-ended
+  std::vector<line_map_record> lines;  // the line map
+  bool overflow = false;
+  ScanState state{};
+  std::string token;                  // token_text
+  const_value constant{};             // token_constant
+  source_pos_record err{};            // err_pos
+};
+statement_snapshot statement_take_snapshot();
+void statement_put_snapshot(const statement_snapshot& snap);
 
 // The token position of a pointer into the statement buffer.
 source_pos_record scan_position_of(const char* p);

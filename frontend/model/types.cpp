@@ -670,12 +670,17 @@ static void derived_storage_size(type* t) {
   uint32_t alignment = 1;
   int32_t internal_number = 0;
   bool overflow = false;
+  // A component array whose bounds are not constant yet: the layout is
+  // computed again once they are.
+  bool unsettled = false;
   for (object* c = t->first_field; c; c = c->next) {
     uint32_t csize = 0, calign = 1;
     switch (c->storage_class) {
       case sc_local:
       case sc_type_field:
         object_storage_size(c, &csize, &calign);
+        if (csize == 0 && c->type && c->type->type_code == tk_farray && !c->is_pointer && !c->is_allocatable)
+          unsettled = true;
         break;
       case sc_external:
         if (!c->is_parameter) {
@@ -707,7 +712,7 @@ static void derived_storage_size(type* t) {
   }
   size = round_up(size, alignment, &overflow);
   if (overflow) error_at(33, t->corresp.decl_position);
-  t->size = size;
+  t->size = unsettled ? 0 : size;
   t->alignment = static_cast<uint8_t>(alignment);
   caches.in_layout.pop_back();
 }

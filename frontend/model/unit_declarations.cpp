@@ -438,7 +438,8 @@ symbol_entry* declare_subroutine(symbol_entry* s, name_pos_record* name, bool is
   return finish_subprogram(p, cls, void_type(), name, L);
 }
 
-symbol_entry* declare_function(symbol_entry* s, name_pos_record* name, type* result, bool is_entry) {
+symbol_entry* declare_function(symbol_entry* s, name_pos_record* name, type* result, bool is_entry,
+                               bool typed_later) {
   int L = host_level();
   int cls = L == 0 || in_interface_body() ? sym_external_function : sym_internal_function;
   if (!result) result = unknown_type();
@@ -448,7 +449,7 @@ symbol_entry* declare_function(symbol_entry* s, name_pos_record* name, type* res
   if (!s) {
     if (!p.msg) {
       symbol_set_type(p.symbol, result, false);
-      if (result->type_code == tk_unknown && decl_ctx.spec_part_done) {
+      if (result->type_code == tk_unknown && decl_ctx.spec_part_done && !typed_later) {
         implicit_type_of(p.symbol, name->pos);
         if (type* t = symbol_type(p.symbol)) result = t;
       }

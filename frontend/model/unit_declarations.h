@@ -20,7 +20,10 @@ void declare_block_data(const name_pos_record* name);
 // SUBROUTINE or ENTRY name (s: the name's symbol at the host level or null).
 symbol_entry* declare_subroutine(symbol_entry* s, name_pos_record* name, bool is_entry);
 // FUNCTION or ENTRY name; result: the declared result type, or null.
-symbol_entry* declare_function(symbol_entry* s, name_pos_record* name, type* result, bool is_entry);
+// typed_later: the result variable gives the type (an ENTRY), no implicit
+// type now.
+symbol_entry* declare_function(symbol_entry* s, name_pos_record* name, type* result, bool is_entry,
+                               bool typed_later = false);
 // A name in MODULE PROCEDURE.
 symbol_entry* declare_module_procedure_name(symbol_entry* s, name_pos_record* name);
 // A name in INTRINSIC.

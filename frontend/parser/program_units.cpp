@@ -8,12 +8,15 @@
 
 #include "frontend/base/diagnostics.h"
 #include "frontend/base/host.h"
+#include "frontend/lexer/scanner.h"
+#include "frontend/model/attributes.h"
 #include "frontend/model/line_map.h"
 #include "frontend/model/cross_reference.h"
 #include "frontend/model/decl_context.h"
 #include "frontend/model/dummies.h"
 #include "frontend/model/name_resolution.h"
 #include "frontend/model/names.h"
+#include "frontend/model/symbol_typing.h"
 #include "frontend/model/symbols.h"
 #include "frontend/model/types.h"
 #include "frontend/model/unit_declarations.h"
@@ -286,6 +289,19 @@ int parse_block_data_stmt() {
 
 namespace {
 
+// With the current token the name of an ENTRY: whether a RESULT clause
+// follows its dummy arguments. The scanner is put back.
+bool result_clause_follows() {
+  scan_cursor before = scan_save();
+  int t = scan_token(expression_mode | keyword_mode | quiet_mode);
+  if (t == tok_lparen) {
+    skip_paren_group(quiet_mode | expression_mode);
+    t = scan.cur_token == tok_rparen ? scan_token(expression_mode | keyword_mode | quiet_mode) : tok_eos;
+  }
+  scan_restore(before);
+  return t == tok_result;
+}
+
 // Reads the name, dummy arguments and RESULT clause of a FUNCTION,
 // SUBROUTINE or ENTRY statement: name [ ( [dummy {, dummy}] ) ] [RESULT (r)].
 // The current token is the name; result_type is the prefix type (functions).
@@ -306,7 +322,14 @@ int declare_subprogram_header(bool is_function, bool is_entry, type* result_type
   ::atom* routine_name = n.name;
   int host = symtab.cur_scope - 1;
   symbol_entry* existing = symbol_at_level(n.name, host);
-  symbol_entry* s = is_function ? declare_function(existing, &n, result_type, is_entry)
+  // An ENTRY of a function takes its type from its result variable: one named
+  // by RESULT, or a local of the entry's name typed in the specification part.
+  bool typed_by_result = false;
+  if (is_function && is_entry) {
+    symbol_entry* local = symbol_at_level(n.name, symtab.cur_scope);
+    typed_by_result = (local && (local->flags & symf_type_explicit)) || result_clause_follows();
+  }
+  symbol_entry* s = is_function ? declare_function(existing, &n, result_type, is_entry, typed_by_result)
                                 : declare_subroutine(existing, &n, is_entry);
   object* routine = s ? static_cast<object*>(s->entity.get()) : nullptr;
   if (routine && routine->type && routine->type->type_code == tk_routine) {
@@ -379,7 +402,12 @@ int declare_subprogram_header(bool is_function, bool is_entry, type* result_type
       }
       name_pos_record r = current_name_token();
       symbol_entry* here = symbol_at_level(r.name, symtab.cur_scope);
-      if (is_entry && here) {
+      // An ENTRY's result may have been declared before (a local variable
+      // that is no other result); anything else of that name clashes.
+      object* prior = here && here->cls == sym_variable ? static_cast<object*>(here->entity.get()) : nullptr;
+      bool declared_before = here && !(here->flags & symf_external) &&
+                             (here->cls == sym_undeclared || (here->cls == sym_variable && prior && !prior->is_result));
+      if (is_entry && here && !declared_before) {
         error_at(19, r.pos);
         drop_name(&r);
         here = nullptr;
@@ -409,11 +437,88 @@ int declare_subprogram_header(bool is_function, bool is_entry, type* result_type
       entry->entry_point = st;
     }
   }
+  if (typed_by_result && s && routine && routine->type && routine->type->type_code == tk_routine &&
+      (!routine->type->return_type || routine->type->return_type->type_code == tk_unknown))
+    implicit_type_of(s, n.pos);
   if (recursive && routine && routine->type) routine->type->is_recursive = true;
   return 1;
 }
 
 }  // namespace
+
+namespace {
+
+// A FUNCTION prefix whose selector may name entities of the function's own
+// specification part (a kind or length from a module the function uses):
+// the statement is kept and the prefix read again when the
+// specification part is complete.
+struct deferred_prefix {
+  int level;                 // scope level of the function
+  int code;                  // the type keyword
+  statement_snapshot stmt;   // the statement, the scanner just after the keyword
+};
+std::vector<deferred_prefix> deferred_prefixes;
+
+// With the scanner just after the type keyword: when a parenthesised
+// selector follows (also CHARACTER*( )), the statement is kept aside, the
+// specifier skipped and true returned.
+bool defer_prefix_type(int code) {
+  // TYPE(name) is settled by the derived-type lookup, which waits for the
+  // specification part by itself.
+  if (code != tok_integer && code != tok_real && code != tok_complex && code != tok_logical &&
+      code != tok_character)
+    return false;
+  statement_snapshot snap = statement_take_snapshot();
+  scan_cursor before = scan_save();
+  int t = scan_token(quiet_mode | expression_mode);
+  if (t == tok_star && code == tok_character) t = scan_token(quiet_mode | expression_mode);
+  if (t != tok_lparen) {
+    scan_restore(before);
+    return false;
+  }
+  skip_paren_group(quiet_mode | expression_mode);
+  if (scan.cur_token != tok_rparen) {
+    scan_restore(before);
+    return false;
+  }
+  int level = symtab.cur_scope;
+  while (!deferred_prefixes.empty() && deferred_prefixes.back().level >= level) deferred_prefixes.pop_back();
+  deferred_prefixes.push_back(deferred_prefix{level, code, std::move(snap)});
+  return true;
+}
+
+}  // namespace
+
+void settle_deferred_prefix_type() {
+  int level = symtab.cur_scope;
+  while (!deferred_prefixes.empty() && deferred_prefixes.back().level > level) deferred_prefixes.pop_back();
+  if (deferred_prefixes.empty() || deferred_prefixes.back().level != level) return;
+  deferred_prefix d = std::move(deferred_prefixes.back());
+  deferred_prefixes.pop_back();
+  statement_snapshot now = statement_take_snapshot();
+  statement_put_snapshot(d.stmt);
+  bool guard = scan.continuation_guard;
+  scan.continuation_guard = true;
+  source_pos_record at = scan.token_pos;
+  type* t = parse_prefix_type(d.code);
+  scan.continuation_guard = guard;
+  statement_put_snapshot(now);
+  if (!t || t->type_code == tk_error) return;
+  // The result variable is typed as by a type declaration statement.
+  const scope* unit = current_scope_record().il_scope;
+  object* result = unit ? unit->function_result_var.get() : nullptr;
+  symbol_entry* s = result ? result->symbol : nullptr;
+  if (!s) return;
+  name_pos_record np{s->name, at};
+  attr_set set{};
+  set[attr_type_supplied] = 1;
+  if (t->type_code == tk_fcharacter && t->length.kind == bk_assumed) set[attr_assumed_length] = 1;
+  type* saved = entity_decl.entity_type;
+  entity_decl.entity_type = t;
+  // Typed in the specification part as well: the type is supplied twice.
+  if (attr_check(s, &set, at) && !(s->flags & symf_type_explicit)) attr_apply(s, &set, &np);
+  entity_decl.entity_type = saved;
+}
 
 // [RECURSIVE] [type-spec] [RECURSIVE] FUNCTION name ( [dummies] ) [RESULT (r)]
 // [RECURSIVE] SUBROUTINE name [ ( [dummies] ) ]
@@ -445,7 +550,7 @@ int parse_subprogram_stmt() {
     if (!opened && (is_prefix_type_keyword(code))) {
       open_unit_block(uc_function);
       opened = true;
-      result_type = parse_prefix_type(code);
+      if (!defer_prefix_type(code)) result_type = parse_prefix_type(code);
       continue;
     }
     // Neither a prefix nor FUNCTION / SUBROUTINE: the unit is opened all the

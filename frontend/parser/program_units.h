@@ -19,6 +19,9 @@ void open_unit_block(int kind);
 void end_executable_part();
 // Closes the current unit: symbols completed and reported, scope ended.
 void end_program_unit();
+// At the end of a function's specification part: the type in front of
+// FUNCTION, when it was kept aside, is read now and given to the result.
+void settle_deferred_prefix_type();
 
 // BLOCK DATA [name], with the current token the one after BLOCK DATA; a name
 // is consumed (the scanner is left after it).

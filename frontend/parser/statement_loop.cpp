@@ -597,7 +597,9 @@ bool order_check() {
     if (decl_ctx.in_type_definition) {
       error_at(328, loop.stmt_pos);
       end_type_definition();
+      settle_deferred_prefix_type();
     } else {
+      settle_deferred_prefix_type();
       implicit_map_resolve();
     }
     decl_ctx.spec_part_done = true;
