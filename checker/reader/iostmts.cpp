@@ -588,7 +588,11 @@ int32_t getunit(int32_t options) {
 
 int32_t getformat(int32_t options) {
   getokn();
-  if (tk.toktyp == TT_DIGITS) {
+  // Digits that are the kind of a character constant (1_'(I4)') begin a
+  // format expression, not a label.
+  const bool kind_prefix = tk.toktyp == TT_DIGITS && pstat[tk.stacol] == '_' &&
+                           (pstat[tk.stacol + 1] == 'a' || pstat[tk.stacol + 1] == 'q');
+  if (tk.toktyp == TT_DIGITS && !kind_prefix) {
     if ((options & 1) == 0) {
       rd_errmsg(156);
       return 0;
