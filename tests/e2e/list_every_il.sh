@@ -4,9 +4,12 @@
 #   list_every_il.sh files DIR...     the IL and module files under the DIRs
 #   list_every_il.sh sources DIR...   the IL and module files that srcfront
 #                                     writes for every Fortran source there
-# Every listing must run to its end with status 0 and every HTML listing must
-# be well formed. Prints only what fails, then "listed N" with the number of
-# IL files listed.
+# Every file taken must be listed: every listing must run to its end with
+# status 0 and every HTML listing must be well formed. The files mode names
+# each file that the reader rejects ("rejected NAME"), for the caller to
+# compare with the files it knows to be damaged; the sources mode reports a
+# source that compiles without error and leaves no IL file. Prints only
+# these, then "listed N" with the number of IL files listed.
 set -u
 tests="$TOOLKIT_SOURCE_DIR/tests"
 what=$1
@@ -14,19 +17,22 @@ shift
 mkdir html
 listed=0
 list_file() { # IL or module file, name to report
-  # The damaged files of other cases are left out (srcfront writes none).
-  [ "$what" = sources ] || iltool check "$1" 2>/dev/null || return 0
   listed=$((listed + 1))
-  for mode in html text fortran; do
+  local name=${2//[\/: ]/_}
+  iltool html "$1" >"html/$name.html" 2>listing.err ||
+    echo "iltool html $2: status $? $(head -c 200 listing.err)"
+  for mode in text fortran; do
     iltool $mode "$1" >listing.$mode 2>listing.err ||
       echo "iltool $mode $2: status $? $(head -c 200 listing.err)"
   done
-  # The HTML listings are checked together at the end, under their names.
-  mv listing.html "html/$(printf '%s' "$2" | tr '/: ' '___').html"
 }
 if [ "$what" = files ]; then
   while IFS= read -r -d '' f; do
-    list_file "$f" "${f#"$tests"/}"
+    if iltool check "$f" 2>/dev/null; then
+      list_file "$f" "${f#"$tests"/}"
+    else
+      echo "rejected ${f#"$tests"/}"
+    fi
   done < <(find "$@" \( -name '*.cil' -o -name '*.mod' \) -print0 | sort -z)
 else
   # Each folder of sources is compiled in a copy of its own, source by
@@ -38,15 +44,18 @@ else
     cp -R "$dir/." "c$n/"
     for src in "c$n"/*.f90 "c$n"/*.f; do
       [ -f "$src" ] || continue
-      (cd "c$n" && rm -f ./*.cil && srcfront -M . "${src##*/}" >/dev/null 2>&1)
-      for f in "c$n"/*.cil; do
-        [ -f "$f" ] && list_file "$f" "${dir#"$tests"/}/${src##*/}: ${f##*/}"
-      done
+      base=${src##*/}
+      (cd "c$n" && srcfront -M . -o "$base.cil" "$base" >/dev/null 2>&1)
+      status=$?
+      if [ -f "$src.cil" ]; then
+        list_file "$src.cil" "${dir#"$tests"/}/$base"
+      elif [ $status -eq 0 ]; then
+        echo "${dir#"$tests"/}/$base: compiled without an IL file"
+      fi
     done
     for f in "c$n"/*.mod; do
       [ -f "$f" ] && list_file "$f" "${dir#"$tests"/}: ${f##*/}"
     done
-    rm -rf "c$n"
   done < <(find "$@" -type f \( -name '*.f90' -o -name '*.f' \) -printf '%h\0' | sort -zu)
 fi
 if [ "$listed" -gt 0 ]; then

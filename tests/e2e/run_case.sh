@@ -20,15 +20,22 @@
 # that failed, so a case whose last step is a pipeline such as "srcfront | sed"
 # sees the program's status, and a "grep" that may find nothing says so
 # ("|| true", or "grep -c"). Each program of the bin folder is run through a
-# wrapper that records every run that ends by a signal other than SIGPIPE
-# (a crash, an abort, a sanitizer trap): such a run fails the case wherever
-# it happened in cmd, whatever cmd did with its status and output. A case that
-# kills a program on purpose, or needs the program's own file, names it by
-# the variable <PROGRAM>_BIN (SRCFRONT_BIN, ...).
+# wrapper (run_recorded, the fourth argument) that records every run that
+# ends by a signal other than SIGPIPE (a crash, an abort, a sanitizer trap):
+# such a run fails the case wherever it happened in cmd, whatever cmd did with
+# its status and output. A case that kills a program on purpose, or needs the
+# program's own file, names it by the variable <PROGRAM>_BIN (SRCFRONT_BIN,
+# ...).
+# Usage: run_case.sh <case-dir> <bin-dir> <source-dir> <run_recorded>
 set -u
 case_dir=$1
 bin_dir=$2
 src_dir=${3:-}
+recorder=${4:-}
+if [ ! -x "$recorder" ]; then
+  echo "run_case.sh: the wrapper run_recorded is not at \"$recorder\""
+  exit 2
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/e2e.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -39,19 +46,10 @@ for prog in "$bin_dir"/*; do
     ln -s "$prog" "$work/.bin/"
     continue
   fi
-  name=$(basename "$prog")
+  name=${prog##*/}
   case $name in unit_* | replay_*) continue ;; esac
-  cat >"$work/.bin/$name" <<WRAP
-#!/usr/bin/env bash
-( exec -a "$name" "$prog" "\$@" )
-rc=\$?
-if [ \$rc -gt 128 ] && [ \$rc -ne 141 ]; then
-  echo "$name \$*: ended by signal \$((rc - 128))" >>"$work/crashes"
-fi
-exit \$rc
-WRAP
-  chmod +x "$work/.bin/$name"
-  upper=$(echo "$name" | tr 'a-z' 'A-Z')
+  ln -s "$recorder" "$work/.bin/$name"
+  upper=${name^^}
   [[ $upper =~ ^[A-Z_][A-Z0-9_]*$ ]] && export "${upper}_BIN=$prog"
 done
 if [ -d "$case_dir/in" ]; then
@@ -62,6 +60,7 @@ fi
   cd "$work/run" || exit 99
   export PATH="$work/.bin:$bin_dir:$PATH" TZ=UTC SOURCE_DATE_EPOCH=1700000000
   export USR_INCLUDE="$work/.usr_include" TOOLKIT_SOURCE_DIR="$src_dir"
+  export RUN_RECORDED_BIN="$bin_dir" RUN_RECORDED_CRASHES="$work/crashes"
   if [ -f "$case_dir/requires" ]; then
     if ! reason=$(bash "$case_dir/requires" </dev/null 2>&1); then
       echo "skipped: ${reason:-requirement not met}"

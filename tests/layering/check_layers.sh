@@ -23,34 +23,36 @@ layers=(
 )
 # Folders above every listed layer: a listed folder may not include them.
 above=("programs")
-rank() {
-  local i
-  for i in "${!layers[@]}"; do
-    [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }
-  done
-  echo -1
-}
 
-bad=0
-for i in "${!layers[@]}"; do
-  dir=${layers[$i]}
+declare -A rank
+for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done
+for a in "${above[@]}"; do rank[$a]=${#layers[@]}; done
+
+# Every quoted include of every listed folder's own files, read by one grep:
+# "file:#include "folder/name.h"".
+files=()
+for dir in "${layers[@]}"; do
   for f in "$dir"/*.cpp "$dir"/*.h "$dir"/*.def; do
-    [ -f "$f" ] || continue
-    while IFS= read -r inc; do
-      target=$(dirname "$inc")
-      r=$(rank "$target")
-      for a in "${above[@]}"; do
-        [ "$target" = "$a" ] && r=${#layers[@]}
-      done
-      if [ "$r" -lt 0 ]; then
-        echo "$f includes $inc: a folder outside the layers"
-        bad=1
-      elif [ "$r" -gt "$i" ]; then
-        echo "$f includes $inc: a layer above its own"
-        bad=1
-      fi
-    done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$f")
+    [ -f "$f" ] && files+=("$f")
   done
 done
+bad=0
+while IFS= read -r line; do
+  f=${line%%:*}
+  inc=${line#*:}
+  inc=${inc#*\"}
+  inc=${inc%%\"*}
+  own=${rank[${f%/*}]}
+  target=${inc%/*}
+  [ "$target" = "$inc" ] && target=.
+  r=${rank[$target]:--1}
+  if [ "$r" -lt 0 ]; then
+    echo "$f includes $inc: a folder outside the layers"
+    bad=1
+  elif [ "$r" -gt "$own" ]; then
+    echo "$f includes $inc: a layer above its own"
+    bad=1
+  fi
+done < <(grep -H '^#include "' "${files[@]}")
 [ $bad -eq 0 ] && echo "layers hold"
 exit $bad

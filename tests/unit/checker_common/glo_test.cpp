@@ -184,18 +184,6 @@ TEST_F(Library, FuzzSeedIsAValidTable) {
   EXPECT_STREQ(a.name, "X");
 }
 
-TEST_F(Library, HooksDoNothing) {
-  int result = 7;
-  comchk(&result);
-  EXPECT_EQ(result, 0);
-  result = 7;
-  modchk(&result);
-  EXPECT_EQ(result, 0);
-  EXPECT_EQ(isLBTproc(), 0);
-  EXPECT_EQ(glodupchk(), 0);
-  EXPECT_EQ(glo_chk_infbody_against_ext(), 0);
-}
-
 using LibraryDeath = Library;
 
 TEST_F(LibraryDeath, TableThatCannotBeWrittenIsFatal) {

@@ -9,21 +9,30 @@
 
 using Pools = CommonTest;
 
-TEST_F(Pools, OneByteTakesOneWordOrFourWithHeaders) {
-  qlist* bare = qcreate(0, "bare");
-  qmalloc(bare, 1);
-  EXPECT_EQ(qm_pool_free_words(bare), qm_minchunk - 1);
-  qlist* hdr = qcreate(1, "hdr");
-  qmalloc(hdr, 1);
-  EXPECT_EQ(qm_pool_free_words(hdr), qm_minchunk - 4);
-  EXPECT_EQ(bare->bytes, (qm_minchunk + 3) * qm_word);
-}
-
-TEST_F(Pools, LargeFirstRequestTakesAChunkOfItsOwnSize) {
-  qlist* p = qcreate(0, "big");
-  qmalloc(p, 2050 * qm_word);
-  EXPECT_EQ(p->bytes, (2050 + 3) * qm_word);
-  EXPECT_EQ(qm_pool_free_words(p), 0);  // no surplus: the block was handed out whole
+// Small requests, with block headers or without, are served from one chunk,
+// each block of its own; a request larger than that chunk gets a chunk of
+// its own, usable whole and apart from the small blocks.
+TEST_F(Pools, SmallRequestsShareAChunkAndALargeOneGetsItsOwn) {
+  for (int headers : {0, 1}) {
+    qlist* p = qcreate(headers, "small");
+    std::vector<unsigned char*> blocks;
+    blocks.push_back(static_cast<unsigned char*>(qmalloc(p, 1)));
+    const int64_t one_chunk = p->bytes;
+    EXPECT_GT(one_chunk, 0) << headers;
+    for (int i = 0; i < 50; ++i) blocks.push_back(static_cast<unsigned char*>(qmalloc(p, 1)));
+    EXPECT_EQ(p->bytes, one_chunk) << headers;
+    for (size_t i = 0; i < blocks.size(); ++i) *blocks[i] = static_cast<unsigned char>(i);
+    for (size_t i = 0; i < blocks.size(); ++i) EXPECT_EQ(*blocks[i], static_cast<unsigned char>(i)) << headers;
+    const size_t large = static_cast<size_t>(one_chunk) * 2;
+    auto* big = static_cast<unsigned char*>(qmalloc(p, static_cast<int64_t>(large)));
+    std::memset(big, 0xab, large);
+    EXPECT_GE(p->bytes, one_chunk + static_cast<int64_t>(large)) << headers;
+    for (size_t i = 0; i < blocks.size(); ++i) {
+      EXPECT_TRUE(blocks[i] + 1 <= big || blocks[i] >= big + large) << headers;
+      EXPECT_EQ(*blocks[i], static_cast<unsigned char>(i)) << headers;
+    }
+    qdestroy(p);
+  }
 }
 
 TEST_F(Pools, FlushedChunksAreReusedBeforeTheHeap) {

@@ -1,5 +1,7 @@
 // Statement dispatch over whole program units: classification of
 // assignments and keyword statements, one-line IF statements, labels.
+#include <string>
+
 #include "checker/reader/dispatch.h"
 #include "tests/unit/checker_reader/reader_fixture.h"
 
@@ -39,6 +41,40 @@ TEST_F(Dispatch, ParameterWithAnUnderscoreIsAnAssignment) {
   }
 }
 
+// A statement of a later language level, or of a dialect the run does not
+// read, is named for what it is: Fortran 90 in Fortran 77 mode 634,
+// Fortran 95 there 791, an HPF directive without the HPF option 578, a
+// statement no level has 28. In Fortran 90 mode only the last remains.
+TEST_F(Dispatch, StatementsBeyondTheLanguageLevel) {
+  struct Case {
+    const char* statement;
+    int32_t language;  // 1: Fortran 77, 0: Fortran 90
+    int32_t hpf;
+    int32_t message;  // 0: none of 28, 578, 634, 791
+  } cases[] = {
+      {"      CONTAINS\n", 1, 0, 634},  {"      CONTAINS\n", 0, 0, 0},
+      {"      PURE SUBROUTINE S\n", 1, 0, 791}, {"      PURE SUBROUTINE S\n", 0, 0, 0},
+      {"      ALIGN A(I) WITH B(I)\n", 1, 0, 578}, {"      ALIGN A(I) WITH B(I)\n", 1, 1, 0},
+      {"      READBINARY X\n", 1, 0, 28},   {"      READBINARY X\n", 0, 0, 28},
+      {"      RENAME X\n", 1, 0, 28},
+  };
+  for (const Case& c : cases) {
+    locsym_reset();
+    errmsg_reset();
+    ropt = ReaderOptions{};
+    ropt.Language = c.language;
+    ropt.hpf = c.hpf;
+    open_source((std::string(c.statement) + "      END\n").c_str(), ".f");
+    int32_t before[4] = {count(28), count(578), count(634), count(791)};
+    parse_unit();
+    const int32_t numbers[4] = {28, 578, 634, 791};
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(count(numbers[k]) - before[k], numbers[k] == c.message ? 1 : 0)
+          << c.statement << " language " << c.language << " hpf " << c.hpf << ": " << numbers[k];
+    }
+  }
+}
+
 TEST_F(Dispatch, OneLineIfRunsItsActionAndCloses) {
   open_source("      IF (X) CALL Y\n      END\n", ".f");
   parse_unit();
@@ -55,15 +91,24 @@ TEST_F(Dispatch, UnknownStatementIsMessage28AndEndOfFileIs117) {
   EXPECT_EQ(an.eofile, 1);
 }
 
+// A label is registered with the kind of statement it marks: a FORMAT
+// label read by a READ is no message and a branch to it is 196; a branch to
+// the label of a CONTINUE, an IF-THEN or an END IF is none.
 TEST_F(Dispatch, LabelsAreRegisteredByStatementKind) {
-  open_source("10 format(a)\n20\n30 if (x) then\n40 end if\nend\n", ".f90");
-  parse_unit();
-  int32_t flags[5] = {};
-  for (LabelRec* l = labhead; l != nullptr; l = l->next) flags[l->value / 10] = l->flags;
-  EXPECT_EQ(flags[1], 32);
-  EXPECT_EQ(flags[2], 2);
-  EXPECT_EQ(flags[3], 2);
-  EXPECT_EQ(flags[4], 2);
+  struct Case {
+    const char* branch;
+    int32_t m196;
+  } cases[] = {{"go to 10", 1}, {"go to 20", 0}, {"go to 30", 0}, {"go to 40", 0}, {"read (*, 10) x", 0}};
+  for (const Case& c : cases) {
+    locsym_reset();
+    labels_reset();
+    int32_t before = count(196);
+    open_source(std::string("10 format(a)\n20 continue\n30 if (x) then\n") + c.branch +
+                    "\n40 end if\nend\n",
+                ".f90");
+    parse_unit();
+    EXPECT_EQ(count(196) - before, c.m196) << c.branch;
+  }
   EXPECT_EQ(count(101), 0);
 }
 

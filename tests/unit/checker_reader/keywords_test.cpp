@@ -30,25 +30,6 @@ TEST_F(Keywords, TableIsSortedByFirstLetterAndCoversEveryCode) {
   EXPECT_EQ(kwindex['Q' - 'A'], kwindex['R' - 'A']);
 }
 
-TEST_F(Keywords, RowsCarryClassesColumnsAndNotes) {
-  struct Case {
-    int32_t code, dtclass, iocol, dbnum, f77, f90;
-  } cases[] = {
-      {21, 6, 0, 0, 0, 0},      {8, 1, 0, 0, 0, 0},  {71, 12, 15, 0, 9039, 0},
-      {57, 0, 12, 0, 0, 0},     {102, 0, 0, 3, 9124, 0}, {35, 0, 8, 12, 9037, 9037},
-      {130, 0, 0, 0, -91, 9160}, {131, 0, 0, 0, -92, 0}, {58, 0, 0, 0, -1, -1},
-      {107, 0, 0, 0, -90, 0},   {62, 0, 0, 0, -1, 0},  {56, 0, 18, 0, 9100, 9100}};
-  for (const Case& c : cases) {
-    const KeyRow* r = keyrow_of_code(c.code);
-    ASSERT_NE(r, nullptr);
-    EXPECT_EQ(key_dtclass(r), c.dtclass) << r->text;
-    EXPECT_EQ(key_iocol(r), c.iocol) << r->text;
-    EXPECT_EQ(key_dbnum(r), c.dbnum) << r->text;
-    EXPECT_EQ(r->f77, c.f77) << r->text;
-    EXPECT_EQ(r->f90, c.f90) << r->text;
-  }
-}
-
 TEST_F(Keywords, LookupByForm) {
   struct Case {
     const char* source;

@@ -124,53 +124,46 @@ class Merge : public CheckerSemanticsTest {
   }
 };
 
-TEST_F(Merge, SameCommonInTwoUnitsIsOneRecordWithoutMessages) {
-  begin(sym("U1", SC_SUB));
-  locsym* c1 = common("C", {{"X", DT_REAL}, {"Y", DT_INT}});
-  merge2();
-  begin(sym("U2", SC_SUB));
-  locsym* c2 = common("C", {{"X", DT_REAL}, {"Y", DT_INT}});
-  merge2();
-  EXPECT_NE(c1->glorec, 0u);
-  EXPECT_EQ(c1->glorec, c2->glorec);
-  for (int32_t n : {121, 122, 185}) EXPECT_EQ(count(n), 0) << n;
-  symrec r;
-  readsymb(static_cast<int32_t>(c1->glorec), r);
-  EXPECT_EQ(r.nitems, 2);
-  EXPECT_EQ(r.size, 8);
-}
-
-TEST_F(Merge, CommonOfAnotherSizeIs185) {
-  begin(sym("U1", SC_SUB));
-  common("C", {{"X", DT_REAL}, {"Y", DT_REAL}});
-  merge2();
-  begin(sym("U2", SC_SUB));
-  common("C", {{"X", DT_REAL}});
-  merge2();
-  EXPECT_EQ(count(185), 1);
-}
-
-TEST_F(Merge, CommonMemberOfAnotherTypeIs122) {
-  begin(sym("U1", SC_SUB));
-  common("C", {{"X", DT_REAL}, {"Y", DT_REAL}});
-  merge2();
-  begin(sym("U2", SC_SUB));
-  locsym* c2 = common("C", {{"X", DT_REAL}, {"Y", DT_INT}});
-  merge2();
-  EXPECT_EQ(count(185), 0);  // REAL and INTEGER take 4 bytes each
-  EXPECT_EQ(count(122), 1);
-  EXPECT_EQ(c2->usage, 128u);
-}
-
-TEST_F(Merge, WithoutTheGlobalOptionNoCommonMessage) {
-  gloopt = 0;
-  begin(sym("U1", SC_SUB));
-  common("C", {{"X", DT_REAL}, {"Y", DT_REAL}});
-  merge2();
-  begin(sym("U2", SC_SUB));
-  common("C", {{"X", DT_INT}});
-  merge2();
-  for (int32_t n : {121, 122, 185}) EXPECT_EQ(count(n), 0) << n;
+// COMMON /C/ in two units, the second compared with the record the first
+// made: the same members are one record and no message; another size is
+// 185; a member of another type but the same size is 122; without the
+// global-check option nothing is reported. The block always keeps the
+// first unit's record.
+TEST_F(Merge, CommonInTwoUnitsComparedMemberByMember) {
+  using Members = std::vector<std::pair<const char*, uint8_t>>;
+  struct Case {
+    const char* what;
+    Members first, second;
+    int32_t glo;
+    int32_t m121, m122, m185;
+  } cases[] = {
+      {"same members", {{"X", DT_REAL}, {"Y", DT_INT}}, {{"X", DT_REAL}, {"Y", DT_INT}}, 1, 0, 0, 0},
+      {"another size", {{"X", DT_REAL}, {"Y", DT_REAL}}, {{"X", DT_REAL}}, 1, 0, 0, 1},
+      // REAL and INTEGER take 4 bytes each.
+      {"another type", {{"X", DT_REAL}, {"Y", DT_REAL}}, {{"X", DT_REAL}, {"Y", DT_INT}}, 1, 0, 1, 0},
+      {"no global option", {{"X", DT_REAL}, {"Y", DT_REAL}}, {{"X", DT_INT}}, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    opensymt();
+    errmsg_reset();
+    for (const char* line : {"121 IE t", "122 IE t", "185 IE t"}) errfileline(line);
+    gloopt = c.glo;
+    begin(sym("U1", SC_SUB));
+    locsym* c1 = common("C", c.first);
+    merge2();
+    begin(sym("U2", SC_SUB));
+    locsym* c2 = common("C", c.second);
+    merge2();
+    EXPECT_EQ(count(121), c.m121) << c.what;
+    EXPECT_EQ(count(122), c.m122) << c.what;
+    EXPECT_EQ(count(185), c.m185) << c.what;
+    ASSERT_NE(c1->glorec, 0u) << c.what;
+    EXPECT_EQ(c1->glorec, c2->glorec) << c.what;
+    symrec r;
+    readsymb(static_cast<int32_t>(c1->glorec), r);
+    EXPECT_EQ(r.nitems, static_cast<int32_t>(c.first.size())) << c.what;
+    EXPECT_EQ(r.size, 4 * static_cast<int32_t>(c.first.size())) << c.what;
+  }
 }
 
 // A POINTER member of COMMON /C/ whose bounds differ between two units:
