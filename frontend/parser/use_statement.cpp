@@ -90,6 +90,9 @@ symbol_entry* module_name_symbol(atom* name) {
   for (symbol_entry* s = name ? name->first_symbol : nullptr; s; s = s->next_same_name) {
     if (s->cls == sym_module && s->level == 0) return s;
     if (!(s->flags & symf_in_scope) || s->cls == sym_common_block || s->cls == sym_host_link) continue;
+    // Intrinsic procedures are no reserved names: a module may be named
+    // PRECISION or INDEX like one of them.
+    if (s->cls >= sym_specific_intrinsic && s->cls <= sym_intrinsic_subroutine) continue;
     if (s->cls == sym_alias && s->entity) return static_cast<symbol_entry*>(s->entity.get());
     return s;
   }

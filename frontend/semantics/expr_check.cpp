@@ -1341,21 +1341,17 @@ int check_assignment(type* destination, expr_link* value_slot) {
     error_at(385, v->source_pos);
     return 0;
   }
+  // A CHARACTER constant assigned to a longer variable keeps its own text
+  // and length: the assignment pads it with blanks, so a padded copy, as long
+  // as the variable, need not be made at compile time. An array constant
+  // whose elements are longer than the variable's is cut to its length.
   type* de = element_type_of(destination);
   if (!driver_options.keep_expressions && v->node_kind == enk_constant && v->constant &&
       is_character(de) && de->length.kind == bk_constant) {
     ::constant* c = v->constant;
     type* ve = element_type_of(c->type);
-    if (c->kind == ck_value && is_character(c->type) && ve->length.kind == bk_constant &&
-        ve->length.value != de->length.value) {
-      const_value cv;
-      const_to_host_form(c, &cv);
-      if (const_convert_to_type(&cv, de) == 0) {
-        v->constant = new_il_constant(&cv);
-        v->type = v->constant->type;
-      }
-    } else if (c->kind == ck_aggregate && is_array(c->type) && is_character(ve) &&
-               ve->length.kind == bk_constant && ve->length.value != de->length.value) {
+    if (c->kind == ck_aggregate && is_array(c->type) && is_character(ve) &&
+        ve->length.kind == bk_constant && ve->length.value > de->length.value) {
       ::constant* agg = new_constant();
       init_constant(agg, ck_aggregate);
       agg->source_pos = c->source_pos;

@@ -9,6 +9,13 @@ program ranges
   integer(kind=short), parameter :: top = 32767, bottom = -32768
 ! expect: error: integer constant is too large
   integer(kind=short), parameter :: over = 32768
+! expect: error: integer constant is too large
+  integer(kind=short), parameter :: product = 200*200
+! An element its kind cannot hold makes the list no constant, as an
+! arithmetic fault does.
+! expect: error: integer constant is too large
+! expect: error: must be an initialization expression
+  integer(kind=short), parameter :: pair(2) = (/ 1, 40000 /)
 ! expect: error: floating constant is out of range
   real(kind=single) :: x = 1.0d300
 ! expect: error: floating constant is out of range
@@ -22,5 +29,5 @@ program ranges
 ! expect: error: integer constant is too large
   j = int(70000.0, kind=short)
   j = top + bottom
-  print *, k, over, x, z, tiny_value, big, i2, m2, j, a(1)
+  print *, k, over, product, pair, x, z, tiny_value, big, i2, m2, j, a(1)
 end program ranges
