@@ -324,13 +324,22 @@ FILE* open_output_file(const char* path, bool binary, bool update,
     if (!f) *cannot_open = true;
     return f;
   }
+  // A symbolic link keeps pointing where it did: the file it names is the
+  // one replaced.
+  std::string target = path;
+  struct stat link;
+  if (lstat(path, &link) == 0 && S_ISLNK(link.st_mode))
+    if (char* resolved = realpath(path, nullptr)) {
+      target = resolved;
+      std::free(resolved);
+    }
   std::string temp;
-  FILE* f = create_beside(path, mode, &temp);
+  FILE* f = create_beside(target.c_str(), mode, &temp);
   if (!f) {
     *cannot_open = true;
     return nullptr;
   }
-  row->target = strdup(path);
+  row->target = strdup(target.c_str());
   row->temp = strdup(temp.c_str());
   row->kept_on_fatal_end = false;
   row->stream = f;

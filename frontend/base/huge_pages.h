@@ -51,12 +51,17 @@ struct HugePageAllocator {
   HugePageAllocator() = default;
   template <class U>
   HugePageAllocator(const HugePageAllocator<U>&) {}
+  // A failure goes to the new handler, as a failed operator new does: the
+  // programs' handler reports "out of memory"; without one it throws.
   T* allocate(size_t n) {
-    if (n > SIZE_MAX / sizeof(T) / 2) throw std::bad_alloc();
-    if (n * sizeof(T) < mapped_from) return std::allocator<T>().allocate(n);
-    void* p = map_huge_pages(n * sizeof(T));
-    if (!p) throw std::bad_alloc();
-    return static_cast<T*>(p);
+    if (n <= SIZE_MAX / sizeof(T) / 2 && n * sizeof(T) < mapped_from) return std::allocator<T>().allocate(n);
+    for (;;) {
+      if (n <= SIZE_MAX / sizeof(T) / 2)
+        if (void* p = map_huge_pages(n * sizeof(T))) return static_cast<T*>(p);
+      std::new_handler handler = std::get_new_handler();
+      if (!handler) throw std::bad_alloc();
+      handler();
+    }
   }
   void deallocate(T* p, size_t n) {
     if (n * sizeof(T) < mapped_from) return std::allocator<T>().deallocate(p, n);

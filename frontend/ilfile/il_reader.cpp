@@ -1089,37 +1089,62 @@ void check_chains() {
   }
 }
 
-// The type an array or routine type is made from: the one that the size,
-// kind and comparison code go on to. No type may reach itself that way (an
-// array that is its own element, say): each such path ends in another kind
-// of type, or in none.
+// The types an array or routine type is made from: an array's element type;
+// a routine's result type and the types of its dummy arguments, in order.
+// The size, kind and comparison code go on to these; no type may reach
+// itself that way (an array that is its own element, a procedure whose
+// dummy procedure has the procedure's own type): each such path ends in
+// another kind of type, or in none. A derived type's components are no
+// such step: a component may point to its own type.
 void check_type_cycles() {
   uint32_t count = rd.counts[ilk_type];
   if (count == 0) return;
   auto* table = static_cast<::type*>(rd.tables[ilk_type]);
-  auto made_from = [table](uint32_t i, uint32_t* to) {
-    const ::type& t = table[i];
-    const ::type* p = t.type_code == tk_farray ? t.element_type.get()
-                      : t.type_code == tk_routine ? t.return_type.get()
-                                                  : nullptr;
-    if (!p) return false;
-    *to = static_cast<uint32_t>(p - table);
-    return true;
+  // A type on the path and how far its steps are taken: the element or
+  // result type first, then the dummy arguments from `param` on.
+  struct Step {
+    uint32_t node;
+    bool first_taken;
+    const ::param_type* param;
+  };
+  // The next type that the step leads to, or null once it leads to no more.
+  auto next_of = [table](Step& s) -> const ::type* {
+    const ::type& t = table[s.node];
+    if (!s.first_taken) {
+      s.first_taken = true;
+      if (t.type_code == tk_routine) s.param = t.param_type_list.get();
+      const ::type* p = t.type_code == tk_farray ? t.element_type.get()
+                        : t.type_code == tk_routine ? t.return_type.get()
+                                                    : nullptr;
+      if (p) return p;
+    }
+    while (s.param) {
+      const ::type* p = s.param->type.get();
+      s.param = s.param->next.get();
+      if (p) return p;
+    }
+    return nullptr;
   };
   constexpr uint8_t fresh = 0, open = 1, done = 2;
   std::vector<uint8_t> state(count, fresh);
+  std::vector<Step> path;
   for (uint32_t start = 0; start < count; ++start) {
     if (state[start] != fresh) continue;
-    uint32_t node = start, next = 0;
-    for (;;) {
-      state[node] = open;
-      if (!made_from(node, &next) || state[next] == done) break;
+    state[start] = open;
+    path.push_back({start, false, nullptr});
+    while (!path.empty()) {
+      const ::type* p = next_of(path.back());
+      if (!p) {
+        state[path.back().node] = done;
+        path.pop_back();
+        continue;
+      }
+      uint32_t next = static_cast<uint32_t>(p - table);
       if (state[next] == open) return fail(il_read_cycle);
-      node = next;
-    }
-    for (node = start; state[node] == open;) {
-      state[node] = done;
-      if (!made_from(node, &node)) break;
+      if (state[next] == fresh) {
+        state[next] = open;
+        path.push_back({next, false, nullptr});
+      }
     }
   }
 }

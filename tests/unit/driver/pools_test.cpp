@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdint>
 
+#include "frontend/base/huge_pages.h"
 #include "frontend/base/pools.h"
 
 namespace {
@@ -258,6 +259,18 @@ TEST(Pools, PoolNumbersGrowPastTableCapacity) {
   EXPECT_EQ(last, 400);
   EXPECT_TRUE(pool_first_chunk(400).present);
   pools_reset();
+}
+
+// A working list that cannot be had ends the run as a failed operator new
+// does: "out of memory" and status 4, never an uncaught exception. The sizes
+// are one no mapping can take and one past what a size can count.
+TEST(Pools, WorkingListsThatCannotBeHadAreOutOfMemory) {
+  pools_reset();
+  const size_t sizes[] = {(size_t{1} << 57) / sizeof(uint64_t), SIZE_MAX / sizeof(uint64_t)};
+  for (size_t n : sizes) {
+    EXPECT_EXIT(HugePageAllocator<uint64_t>().allocate(n), ::testing::ExitedWithCode(4), "out of memory")
+        << n;
+  }
 }
 
 TEST(Pools, HeapWrappersClearMemory) {

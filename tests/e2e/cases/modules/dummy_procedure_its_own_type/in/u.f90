@@ -1,0 +1,4 @@
+program u
+use m
+call s(t)
+end program u

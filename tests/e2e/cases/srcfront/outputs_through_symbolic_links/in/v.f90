@@ -1,0 +1,4 @@
+program v
+real :: x = 1.5
+print *, x
+end program v
