@@ -56,6 +56,35 @@ TEST_F(Storage, CommonBlocksAreLaidOutMemberByMember) {
   workfiles_close();
 }
 
+// Members typed only by the IMPLICIT rules have their sizes when the block
+// is laid out, and a use of one member is then recorded on that member
+// alone: the members lie one after another and none overlaps another.
+TEST_F(Storage, ImplicitlyTypedMembersAreLaidOutToo) {
+  read_unit(
+      "subroutine s\n"
+      "implicit double precision (d)\n"
+      "common /b/ x, k(2), d, y\n"
+      "x = y\n"
+      "y = d + 1.0\n"
+      "end\n");
+  struct Want {
+    const char* name;
+    int32_t offset;
+    int32_t size;
+  } wants[] = {{"X", 0, 4}, {"K", 4, 8}, {"D", 12, 8}, {"Y", 20, 4}};
+  for (const Want& w : wants) {
+    locsym* s = find(w.name);
+    ASSERT_NE(s, nullptr) << w.name;
+    EXPECT_EQ(s->offset, w.offset) << w.name;
+    EXPECT_EQ(s->size, w.size) << w.name;
+  }
+  EXPECT_EQ(find("B", SC_COM)->size, 24);
+  // K is named by the COMMON statement (line 3) and by no other line.
+  for (const xrefrec* x = find("K")->xhead; x != nullptr; x = x->next) EXPECT_EQ(x->line, 3);
+  for (const xrefrec* x = find("X")->xhead; x != nullptr; x = x->next) EXPECT_NE(x->line, 5);
+  workfiles_close();
+}
+
 // A member whose length is not constant makes the block's size unknown,
 // and the offsets after it.
 TEST_F(Storage, AMemberOfUnknownSizeMakesTheRestUnknown) {
