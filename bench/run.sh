@@ -199,14 +199,29 @@ done
 echo "== tarvo: references into a large COMMON, nesting depth, chains of modules"
 # Each row should grow linearly with its size: twice the members and
 # references, twice the nesting or twice the chain, about twice the time.
-for n in 250 500 1000; do
+# References nested past the limit stop there: their rows stay alike.
+for n in 1000 2000 4000; do
   {
     echo "      SUBROUTINE C"
     for ((i = 1; i <= n; i++)); do echo "      COMMON /BIG/ V$i"; done
     for ((i = 1; i <= n; i++)); do echo "      V$i = V$(( (i % n) + 1 )) + 1.0"; done
     echo "      END"
   } >common$n.f
-  run "tarvo, COMMON of $n members, $n references" "$bin/tarvo" common$n.f
+  run -3 "tarvo, $n COMMON members, $n references" "$bin/tarvo" common$n.f
+done
+for n in 2500 5000 10000; do
+  {
+    echo "program p"
+    echo "  real :: x"
+    printf '  x = '
+    for ((i = 1; i <= n; i++)); do printf '('; [ $((i % 100)) -eq 0 ] && printf '&\n&'; done
+    printf '1.0&\n&'
+    for ((i = 1; i <= n; i++)); do printf ')'; [ $((i % 100)) -eq 0 ] && printf '&\n&'; done
+    echo
+    echo "  print *, x"
+    echo "end program p"
+  } >paren$n.f90
+  run -3 "tarvo, parentheses nested $n deep" "$bin/tarvo" paren$n.f90
 done
 for n in 1000 2000 4000; do
   {
@@ -225,7 +240,7 @@ for n in 1000 2000 4000; do
     echo "  end function f"
     echo "end program p"
   } >nest$n.f90
-  run "tarvo, references nested $n deep" "$bin/tarvo" nest$n.f90
+  run -3 "tarvo, references nested $n deep" "$bin/tarvo" nest$n.f90
 done
 for n in 250 500 1000; do
   {

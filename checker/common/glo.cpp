@@ -17,6 +17,7 @@
 #include "checker/common/error.h"
 #include "checker/common/flio.h"
 #include "checker/common/mystring.h"
+#include "checker/common/qmalloc.h"
 #include "checker/common/symtable.h"
 
 std::string lbtfilnam;
@@ -200,6 +201,10 @@ void savlib() {
     remove_pending_table();
     errf("@F-STMOPN", "can't open %s as output", target);
   }
+  // A write that fails names the table, not the file that stands in for it.
+  fileunit& written = flio.units[unit];
+  qfree(written.name);
+  written.name = qstore(flio.pool, target);
   uint8_t head[lbt_header] = {};
   std::memcpy(head, lbt_magic, magic_bytes);
   int32_t count = symt.symcnt < symt.numsyms ? symt.symcnt : symt.numsyms;

@@ -111,7 +111,13 @@ int32_t member_size(locsym* s) {
   // A variable of a derived type is a record until the unit ends.
   bool record = s->type.code == DT_REC || s->type.code == DT_TYPE;
   if (s->sclass == SC_REC || s->sclass == SC_REC90 || (s->sclass == SC_VAR && record)) return setsizrec(s);
-  if (s->sclass == SC_VAR) return setsizvar(s);
+  if (s->sclass == SC_VAR) {
+    // A COMMON block is laid out before the names of the unit take their
+    // IMPLICIT types: a member typed only by them takes its type here.
+    implicit_type(s);
+    if (s->type.code == DT_REC || s->type.code == DT_TYPE) return setsizrec(s);
+    return setsizvar(s);
+  }
   return -2;
 }
 

@@ -1,6 +1,7 @@
 // Storage sizes and layouts settled when the specification part ends:
 // COMMON blocks laid out member by member, EQUIVALENCE groups placed in
 // rings, and groups that touch a COMMON block moved into it.
+#include <initializer_list>
 #include <vector>
 
 #include "checker/reader/commonstmt.h"
@@ -14,6 +15,20 @@ class Storage : public SpecStatementTest {
     workfiles_close();
     open_source(src, ".f90");
     parse_unit();
+  }
+  struct Place {
+    const char* name;
+    int32_t offset;
+    int32_t size;
+  };
+  // Each named member has its offset in its block and its size.
+  void expect_layout(std::initializer_list<Place> places) {
+    for (const Place& w : places) {
+      locsym* s = find(w.name);
+      ASSERT_NE(s, nullptr) << w.name;
+      EXPECT_EQ(s->offset, w.offset) << w.name;
+      EXPECT_EQ(s->size, w.size) << w.name;
+    }
   }
 };
 
@@ -40,19 +55,28 @@ TEST_F(Storage, CommonBlocksAreLaidOutMemberByMember) {
       "common /b/ i, r, d /t/ c, j\n"
       "i = 1\n"
       "end\n");
-  struct Want {
-    const char* name;
-    int32_t offset;
-    int32_t size;
-  } wants[] = {{"I", 0, 4}, {"R", 4, 12}, {"D", 16, 8}, {"C", 0, 5}, {"J", 5, 4}};
-  for (const Want& w : wants) {
-    locsym* s = find(w.name);
-    ASSERT_NE(s, nullptr) << w.name;
-    EXPECT_EQ(s->offset, w.offset) << w.name;
-    EXPECT_EQ(s->size, w.size) << w.name;
-  }
+  expect_layout({{"I", 0, 4}, {"R", 4, 12}, {"D", 16, 8}, {"C", 0, 5}, {"J", 5, 4}});
   EXPECT_EQ(find("B", SC_COM)->size, 24);
   EXPECT_EQ(find("T", SC_COM)->size, 9);
+  workfiles_close();
+}
+
+// Members typed only by the IMPLICIT rules have their sizes when the block
+// is laid out, and a use of one member is then recorded on that member
+// alone: the members lie one after another and none overlaps another.
+TEST_F(Storage, ImplicitlyTypedMembersAreLaidOutToo) {
+  read_unit(
+      "subroutine s\n"
+      "implicit double precision (d)\n"
+      "common /b/ x, k(2), d, y\n"
+      "x = y\n"
+      "y = d + 1.0\n"
+      "end\n");
+  expect_layout({{"X", 0, 4}, {"K", 4, 8}, {"D", 12, 8}, {"Y", 20, 4}});
+  EXPECT_EQ(find("B", SC_COM)->size, 24);
+  // K is named by the COMMON statement (line 3) and by no other line.
+  for (const xrefrec* x = find("K")->xhead; x != nullptr; x = x->next) EXPECT_EQ(x->line, 3);
+  for (const xrefrec* x = find("X")->xhead; x != nullptr; x = x->next) EXPECT_NE(x->line, 5);
   workfiles_close();
 }
 
