@@ -27,7 +27,7 @@ constexpr const char* usage_text =
     "         text     the same listing as plain text\n"
     "         fortran  the program units regenerated as Fortran\n"
     "       iltool check FILE.cil               read it; silent when it is valid\n"
-    "       iltool copy IN.cil OUT.cil          read IN, write the graph it holds to OUT\n"
+    "       iltool copy IN.cil OUT.cil          read the IL file IN, write the graph it holds to OUT\n"
     "The listing goes to the standard output. Exit status: 0 done, 4 a file that\n"
     "does not open or is not valid, or a wrong command line.\n";
 
@@ -68,6 +68,13 @@ int main(int argc, char** argv) {
   }
   if (argc == 4 && is(argv[1], "copy")) {
     il_header* header = read_file(argv[2]);
+    // A module file's entries reach the module through its symbols, which the
+    // reader hands to USE rather than keeping in the graph: a copy would lose
+    // them, so only an IL file (one with a file scope) is copied.
+    if (header->primary_scope == nullptr) {
+      std::fprintf(stderr, "iltool: %s is a module file; copy takes an IL file\n", argv[2]);
+      return 4;
+    }
     bool cannot_open = false, invalid = false;
     FILE* out = open_output_file(argv[3], true, false, &cannot_open, &invalid);
     if (!out) command_line_error_opening("cannot open IL output file %s", argv[3], errno);
