@@ -455,9 +455,13 @@ static LineInfo classify(const std::string& line, bool under_way) {
       }
     }
     if (hpf_sentinel(line, 0)) {
-      li.kind = LK_INITIAL;
+      // A directive is continued as a statement is: a character other than
+      // blank or "0" in column 6 continues the directive under way.
+      int32_t c6 = line.size() > 5 ? static_cast<unsigned char>(line[5]) : ' ';
+      bool cont = under_way && CurStmt[CS_HPF] != 0 && c6 != ' ' && c6 != '0' && c6 != '\t';
+      li.kind = cont ? LK_CONTINUATION : LK_INITIAL;
       li.hpf = true;
-      li.text = 5;
+      li.text = cont ? 6 : 5;
       return li;
     }
     if (c1 == 'C' || c1 == 'c' || c1 == '*') {
@@ -501,6 +505,13 @@ static LineInfo classify(const std::string& line, bool under_way) {
       li.hpf = true;
       li.text = first + 5;
       li.kind = LK_INITIAL;
+      if (under_way && cp.contnext && CurStmt[CS_HPF] != 0) {
+        // The directive under way goes on after the sentinel and a first
+        // non-blank "&".
+        li.kind = LK_CONTINUATION;
+        size_t t = first_nonblank(line, li.text);
+        if (t < line.size() && line[t] == '&') li.text = t + 1;
+      }
       return li;
     }
     li.kind = LK_COMMENT;
