@@ -10,6 +10,7 @@
 #include <string>
 
 #include "checker/base/cmmdline.h"
+#include "checker/common/dtype.h"
 #include "checker/common/error.h"
 #include "checker/common/filnam.h"
 #include "checker/common/flio.h"
@@ -81,6 +82,9 @@ static void install_message_hooks() {
   errhooks.local_pass = []() { return an.lpass == 1; };
   errhooks.abandoned = []() { return unit.pabort[0] != 0; };
   errhooks.held_off = []() { return Status.msgoff != 0; };
+  // A length or KIND that names no type (INTEGER*3) is reported where the
+  // type statement stands.
+  dtopts.message = [](int n) { rd_errmsg(n); };
 }
 
 static std::string directory_of(const std::string& name) {

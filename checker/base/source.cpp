@@ -10,6 +10,7 @@
 #include "checker/common/error.h"
 #include "checker/base/passes.h"
 #include "checker/base/directives.h"
+#include "checker/base/out.h"
 #include "checker/base/services.h"
 #include "checker/base/statement.h"
 #include "checker/base/tokens.h"
@@ -455,9 +456,13 @@ static LineInfo classify(const std::string& line, bool under_way) {
       }
     }
     if (hpf_sentinel(line, 0)) {
-      li.kind = LK_INITIAL;
+      // A directive is continued as a statement is: a character other than
+      // blank or "0" in column 6 continues the directive under way.
+      int32_t c6 = line.size() > 5 ? static_cast<unsigned char>(line[5]) : ' ';
+      bool cont = under_way && CurStmt[CS_HPF] != 0 && c6 != ' ' && c6 != '0' && c6 != '\t';
+      li.kind = cont ? LK_CONTINUATION : LK_INITIAL;
       li.hpf = true;
-      li.text = 5;
+      li.text = cont ? 6 : 5;
       return li;
     }
     if (c1 == 'C' || c1 == 'c' || c1 == '*') {
@@ -501,6 +506,13 @@ static LineInfo classify(const std::string& line, bool under_way) {
       li.hpf = true;
       li.text = first + 5;
       li.kind = LK_INITIAL;
+      if (under_way && cp.contnext && CurStmt[CS_HPF] != 0) {
+        // The directive under way goes on after the sentinel and a first
+        // non-blank "&".
+        li.kind = LK_CONTINUATION;
+        size_t t = first_nonblank(line, li.text);
+        if (t < line.size() && line[t] == '&') li.text = t + 1;
+      }
       return li;
     }
     li.kind = LK_COMMENT;
@@ -1154,23 +1166,9 @@ const char* current_unit_name() {
 // A control character other than a tab, shown as "^" and a letter.
 static bool shown_as_caret(unsigned char c) { return (c < 32 && c != '\t') || c == 127; }
 
-// The line with its tabs expanded to the next multiple of 8 and its other
-// control characters shown as ^X (^? for DEL).
-static std::string expand_tabs(const std::string& s) {
-  std::string out;
-  for (char ch : s) {
-    unsigned char c = static_cast<unsigned char>(ch);
-    if (c == '\t') {
-      do out += ' '; while (out.size() % 8 != 0);
-    } else if (shown_as_caret(c)) {
-      out += '^';
-      out += c == 127 ? '?' : static_cast<char>(c + 64);
-    } else {
-      out += ch;
-    }
-  }
-  return out;
-}
+// A source line of a message's context: tabs expanded, control characters
+// shown as ^X, cut with "..." at the page width (after the ">").
+static std::string context_line(const std::string& s) { return extabtext(s, -1, outwid - 1, nullptr); }
 
 static int32_t display_column(const std::string& s, int32_t col) {
   int32_t d = 0;
@@ -1198,7 +1196,7 @@ std::string perrlin_text(int32_t col) {
     // no source lines
   } else if (col < 0) {
     const std::string& l = rsrc.rawline;
-    out += ">" + expand_tabs(l) + "\n";
+    out += ">" + context_line(l) + "\n";
     out += ">" + std::string(static_cast<size_t>(display_column(l, -col - 1)), ' ') + "^\n";
   } else {
     int32_t idx = 0;
@@ -1206,7 +1204,7 @@ std::string perrlin_text(int32_t col) {
     if (idx >= rsrc.lincnt) idx = rsrc.lincnt > 0 ? rsrc.lincnt - 1 : 0;
     int32_t first = idx - 4 > 0 ? idx - 4 : 0;
     for (int32_t i = first; i <= idx && i < rsrc.lincnt; ++i) {
-      out += ">" + expand_tabs(stmtlines.text[i]) + "\n";
+      out += ">" + context_line(stmtlines.text[i]) + "\n";
     }
     const std::string& l = rsrc.lincnt > 0 ? stmtlines.text[idx] : rsrc.rawline;
     out += ">" + std::string(static_cast<size_t>(display_column(l, c)), ' ') + "^\n";

@@ -708,7 +708,8 @@ uint32_t getmeta(uint32_t accepted) {
         cur.col = left->kind != 0 ? left->col : left->oprcol;
         return;
       }
-      if (r == -2 && record && intf_may_come_from_module()) {
+      if (r == -2 && record && intf_may_come_from_module() &&
+          !intf_usropr_fits_nowhere(left, &cur, left->usrop)) {
         // A derived-type operand: the operator may be one that a USEd
         // module defines without the unit's records holding it.
         cur.v = typedval{};

@@ -681,6 +681,15 @@ bool read_type_selector(int32_t tclass, int32_t& length, int32_t& kind) {
   return type_selector(tclass, length, kind);
 }
 
+// The type that a type statement gives: a length that names no type of the
+// class (INTEGER*3) is reported by figtyp, and the entities then take the
+// class's default type, so that later statements are not reported for a
+// type they were never given.
+static void declared_type(dtdesc* d, int32_t tclass, int32_t length, int32_t kind) {
+  if (figtyp(d, tclass, length, kind > 0 ? kind : 0)) return;
+  if (tclass == TC_STRUCT || !figtyp(d, tclass, -4, 0)) d->code = 0;
+}
+
 // The type of a prefixed FUNCTION statement: the keyword's selector or
 // length; false after a message that ends the statement.
 bool read_prefix_type(int32_t tclass, dtdesc* out) {
@@ -694,7 +703,7 @@ bool read_prefix_type(int32_t tclass, dtdesc* out) {
     if (!type_selector(tclass, length, kind)) return false;
   }
   *out = dtdesc{};
-  if (!figtyp(out, tclass, length, kind > 0 ? kind : 0)) out->code = 0;
+  declared_type(out, tclass, length, kind);
   return true;
 }
 
@@ -719,7 +728,7 @@ int32_t shvardec_decl(const StmtCall& c) {
   if (!selector_ok) return skip_statement(), 0;
   if (c.cls != 0 && !tstord(c.lowest, c.cls)) return skip_statement(), 0;
   dtdesc d{};
-  if (!figtyp(&d, tclass, length, kind > 0 ? kind : 0)) d.code = 0;
+  declared_type(&d, tclass, length, kind);
   return declare_entities(tclass, d);
 }
 

@@ -321,13 +321,17 @@ bool unary_code(int32_t code) { return code == 7 || code == 8 || code == 16 || c
 // The record of a defined operator for the expression operator code (and
 // the operator's symbol for code 29): inside the body of an operator
 // interface the block's own record, else the innermost level's.
-UsrOpRec* intf_get_usropr(int32_t code, const locsym* opsym) {
-  // Unary plus and minus are declared as OPERATOR(+) and OPERATOR(-).
+// True when u is the record of the operator of the expression code (and,
+// for code 29, of the operator's symbol). Unary plus and minus are declared
+// as OPERATOR(+) and OPERATOR(-).
+static bool usropr_fits(const UsrOpRec* u, int32_t code, const locsym* opsym) {
   int32_t want = code == 7 ? 2 : code == 8 ? 3 : code;
-  auto fits = [&](const UsrOpRec* u) {
-    if (u->kind != IK_OPERATOR || u->opcode != want) return false;
-    return want != OP_DEFINED || u->generic == opsym || same_name(u->generic, opsym);
-  };
+  if (u->kind != IK_OPERATOR || u->opcode != want) return false;
+  return want != OP_DEFINED || u->generic == opsym || same_name(u->generic, opsym);
+}
+
+UsrOpRec* intf_get_usropr(int32_t code, const locsym* opsym) {
+  auto fits = [&](const UsrOpRec* u) { return usropr_fits(u, code, opsym); };
   if (Status.interface == 2) {
     const IntfRec* r = intf_current();
     if (r != nullptr && r->usrop != nullptr && fits(r->usrop)) return r->usrop;
@@ -386,6 +390,22 @@ int32_t intf_chk_usropr_dt(exprec* left, exprec* right, locsym* opsym) {
   if (!unary) right->col = left->col;
   if (s->proc != nullptr) s->proc->usage |= QB_CALLED;
   return 0;
+}
+
+bool intf_usropr_fits_nowhere(const exprec* left, const exprec* right, const locsym* opsym) {
+  if (modtbl.unknown_use != 0 || Status.interface == 2) return false;
+  int32_t code = left->opr;
+  bool unary = unary_code(code) || (code == OP_DEFINED && left->kind == 0);
+  bool held = false;
+  for (int32_t level = Status.scope_level; level >= 1; --level) {
+    if (!level_valid(level)) continue;
+    for (const UsrOpRec* u = intfs.level[level].usrops; u != nullptr; u = u->next) {
+      if (!usropr_fits(u, code, opsym) || u->first == nullptr) continue;
+      if (intf_match_usropr_dt(u, unary ? nullptr : left, right) != nullptr) return false;
+      held = true;
+    }
+  }
+  return held;
 }
 
 int32_t intf_applied_usrasm(const dtdesc& ltype, const dtdesc& rtype, const locsym* lstruct,

@@ -195,6 +195,10 @@ void intf_modproc_end(locsym* proc);
 // there is no record or no signature fits, -3 when none fits but an
 // operand's type is not known.
 int32_t intf_chk_usropr_dt(exprec* left, exprec* right, locsym* opsym);
+// True when the operator's records, as USE and the unit's own interfaces
+// gave them on every level, hold signatures and none takes the operands,
+// and every module USEd is known: the operation is then intrinsic.
+bool intf_usropr_fits_nowhere(const exprec* left, const exprec* right, const locsym* opsym);
 // Defined assignment: 1 when a subroutine of the scope's ASSIGNMENT
 // interface takes the two sides (the assignment is then not checked as an
 // intrinsic one), else 0.

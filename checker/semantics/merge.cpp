@@ -607,7 +607,11 @@ void merge1_subprog(locsym* s, int32_t* unitword) {
   if (!((sc >= 5 && sc <= 8) || sc == 12 || sc == 13)) return;
   if (libopt) {
     if (s->usage & 0x40) return;
-    if (!(sc == SC_FUNC || sc == SC_SUB || sc == SC_MODULE || sc == SC_INTERFACE) || !is_defined(s->usage))
+    // Of the procedures only those the files define; every main program,
+    // BLOCK DATA and module is a definition.
+    if (!(sc == SC_FUNC || sc == SC_SUB || sc == SC_PROG || sc == SC_BLKD || sc == SC_MODULE ||
+          sc == SC_INTERFACE) ||
+        !is_defined(s->usage))
       return;
   }
   merge_type_of(s);
