@@ -40,7 +40,10 @@ atom* plain_atom(const char* text) {
   return a;
 }
 
-void ignore_symbol(atom*, int, void*) {}
+// The reader hands a module file's symbols to this action instead of keeping
+// them in the graph; they are counted, since a copy would lose them.
+int symbols_received = 0;
+void ignore_symbol(atom*, int, void*) { ++symbols_received; }
 
 il_header* read_file(const char* name) {
   FILE* in = open_il_file_or_exit(name);
@@ -69,9 +72,8 @@ int main(int argc, char** argv) {
   if (argc == 4 && is(argv[1], "copy")) {
     il_header* header = read_file(argv[2]);
     // A module file's entries reach the module through its symbols, which the
-    // reader hands to USE rather than keeping in the graph: a copy would lose
-    // them, so only an IL file (one with a file scope) is copied.
-    if (header->primary_scope == nullptr) {
+    // graph does not keep: a copy would lose them, so such a file is refused.
+    if (symbols_received != 0) {
       std::fprintf(stderr, "iltool: %s is a module file; copy takes an IL file\n", argv[2]);
       return 4;
     }
