@@ -49,3 +49,12 @@ int current_program_unit_class() {
   if (level >= 1 && routine_of_level(level)) return program_unit_class(level);
   return program_unit_class(level - 1);
 }
+
+int own_subprogram_class(const ::atom* name) {
+  int level = symtab.cur_scope;
+  if (level >= 1 && !routine_of_level(level)) --level;
+  int c = program_unit_class(level);
+  object* r = routine_of_level(level);
+  if ((c == uc_subroutine || c == uc_function) && r && name && r->corresp.name == name) return c;
+  return uc_none;
+}

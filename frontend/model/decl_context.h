@@ -77,3 +77,7 @@ int program_unit_class(int level);
 // The class of the current unit (of the enclosing level when the current
 // level has no routine).
 int current_program_unit_class();
+
+// uc_subroutine or uc_function when the current unit is a subprogram of that
+// name (its own name is no free local name inside it), else uc_none.
+int own_subprogram_class(const ::atom* name);

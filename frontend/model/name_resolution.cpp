@@ -65,14 +65,22 @@ uint32_t link_use_flags(const symbol_entry* s) {
   return f;
 }
 
+// The object of a variable of a BLOCK DATA unit outside COMMON and
+// EQUIVALENCE, or null.
+object* block_data_local(symbol_entry* s) {
+  auto* o = static_cast<object*>(s->entity.get());
+  if (!o || s->cls != sym_variable) return nullptr;
+  object* unit = unit_routine_of_level(s->level);
+  if (unit && unit->storage_class == sc_blockdata && !(s->word3 & (varf_in_common | varf_in_equivalence)) &&
+      o->storage_class != sc_common && !o->is_constant && o->storage_class != sc_implied_do_var)
+    return o;
+  return nullptr;
+}
+
 // In BLOCK DATA a variable outside COMMON and EQUIVALENCE is declared for
 // nothing: 316 drops its initial value, 315 reports a bare declaration.
 void check_block_data_local(symbol_entry* s) {
-  auto* o = static_cast<object*>(s->entity.get());
-  if (!o || s->cls != sym_variable) return;
-  object* unit = unit_routine_of_level(s->level);
-  if (unit && unit->storage_class == sc_blockdata && !(s->word3 & (varf_in_common | varf_in_equivalence)) &&
-      o->storage_class != sc_common && !o->is_constant && o->storage_class != sc_implied_do_var) {
+  if (object* o = block_data_local(s)) {
     if (o->initializer && (s->word3 & varf_init_in_decl)) {
       warning_at(316, s->decl_position, {name_text(s)});
       o->initializer = nullptr;
@@ -271,6 +279,12 @@ bool type_from_use(const type* t) {
   return t->symbol && t->module != unit_routine_of_level(t->symbol->level);
 }
 
+void check_block_data_values(symbol_entry* s) {
+  // Settled only here: COMMON and EQUIVALENCE may name it after the DATA.
+  if (block_data_local(s) && (s->word3 & varf_data_initialized) && !(s->word3 & varf_init_in_decl))
+    warning_at(316, s->decl_position, {name_text(s)});
+}
+
 symbol_entry* symbol_complete(symbol_entry* s) {
   if (!s) return s;
   switch (s->cls) {
@@ -425,7 +439,7 @@ symbol_entry* symbol_complete(symbol_entry* s) {
       }
       uint32_t procedure_flags = s->flags & (symf_proc_ref | symf_called);
       // A host variable stays one: the reference here is what is wrong.
-      if (target->cls == sym_undeclared && decl_ctx.assigned_names.count(target)) procedure_flags = 0;
+      if (decl_ctx.assigned_names.count(target)) procedure_flags = 0;
       if (target->cls == sym_host_link) {
         uint32_t uses = link_use_flags(s);
         if (uses & symf_referenced) target->word2 |= linkf_referenced;

@@ -16,6 +16,9 @@ bool symbol_names_array(const symbol_entry* s);
 bool type_from_use(const type* t);
 // Settles what a symbol is; returns it (or the alias target of a class 21).
 symbol_entry* symbol_complete(symbol_entry* s);
+// At the end of a BLOCK DATA unit: a variable outside COMMON and
+// EQUIVALENCE given a value by DATA has that value ignored (316).
+void check_block_data_values(symbol_entry* s);
 // The predefined intrinsic function (class 9, then 7) of the symbol's name.
 symbol_entry* find_intrinsic_function(symbol_entry* s);
 // The predefined intrinsic subroutine (class 10, then 8) of the symbol's name.

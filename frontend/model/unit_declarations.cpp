@@ -377,6 +377,8 @@ void set_entry_position(object* routine, symbol_entry* s) {
 }
 
 symbol_entry* declare_program(name_pos_record* name) {
+  // An external procedure, BLOCK DATA or module of the file has the name.
+  if (global_symbol_of(name->name)) error_at(255, name->pos, {name_text(name->name)});
   symbol_entry* s = make_level0_unit_symbol(sym_main_program, name);
   object* o = new_routine_object(s, void_type());
   attach_unit_routine(o);
@@ -738,8 +740,10 @@ void unit_external_names_check() {
     if (s->cls == sym_external_subroutine || s->cls == sym_external_function || s->cls == sym_block_data)
       external_name_check(s);
     if (s->level != 0 || !(s->flags & symf_in_scope)) return;
-    if (s->cls == sym_module)
-      s->flags &= ~symf_in_scope;  // the module's symbol stays as the global record of its name
+    // The symbol of a module or named main program stays as the global
+    // record of its name, which no external procedure may take.
+    if (s->cls == sym_module || (s->cls == sym_main_program && s->name != decl_ctx.unnamed_main_name))
+      s->flags &= ~symf_in_scope;
     else
       symbol_unlink(s);
   };

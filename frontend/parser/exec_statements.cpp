@@ -100,7 +100,8 @@ int parse_assignment_stmt() {
   if (variable->node_kind == enk_name_ref) warn_if_active_do_var(variable->symbol, variable->source_pos);
   // A name assigned as a whole is a variable, whatever a later reference
   // with parentheses (here or in a contained procedure) may suggest.
-  if (variable->node_kind == enk_name_ref && variable->symbol && variable->symbol->cls == sym_undeclared)
+  if (variable->node_kind == enk_name_ref && variable->symbol &&
+      (variable->symbol->cls == sym_undeclared || variable->symbol->cls == sym_host_link))
     decl_ctx.assigned_names.insert(variable->symbol);
   variable->next = value;
   expr_node* n = new_expr_node(enk_generic_call);

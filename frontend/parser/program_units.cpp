@@ -200,6 +200,8 @@ void end_program_unit() {
   std::vector<symbol_entry*> symbols;
   for (symbol_entry* s = r.sym_head; s; s = s->next_same_level) symbols.push_back(s);
   for (symbol_entry* s : symbols) symbol_complete(s);
+  if (unit == uc_block_data)
+    for (symbol_entry* s : symbols) check_block_data_values(s);
   if (!interface_open()) {
     for (symbol_entry* s = r.sym_head; s; s = s->next_same_level) {
       // A name used in a bound or length is referenced as well.

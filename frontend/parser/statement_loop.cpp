@@ -567,10 +567,16 @@ bool order_check() {
     if (cls == 0) return true;
     if (loop.header_seen) {
       if (cls == 1) {
+        loop.contains_empty = false;
         section = section_header;
         return true;
       }
       if (cls == 8) {
+        // CONTAINS stands before one subprogram at least.
+        if (loop.contains_empty && !interface_open() && !loop.module_procedure_mark) {
+          error_at(134, loop.contains_pos);
+          loop.contains_empty = false;
+        }
         section = section_end;
         if (!interface_open() && !loop.module_procedure_mark && loop.contained_depth > 0)
           --loop.contained_depth;
@@ -685,6 +691,8 @@ bool context_check() {
       }
       ++loop.contained_depth;
       loop.stmt_section = section_start;
+      loop.contains_empty = true;
+      loop.contains_pos = loop.stmt_pos;
       return true;
     case st_data:
       if (in_interface_body()) {
@@ -950,6 +958,7 @@ int parse_program_unit() {
   loop.header_seen = false;
   loop.contained_depth = 0;
   loop.module_procedure_mark = false;
+  loop.contains_empty = false;
   loop.no_component_yet = false;
   for (;;) {
     loop.first_on_line = true;

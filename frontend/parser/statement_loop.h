@@ -32,6 +32,8 @@ struct StatementLoopState {
   bool header_seen;              // the unit's header statement was seen
   int contained_depth;           // CONTAINS levels still open
   bool module_procedure_mark;    // the innermost interface block has MODULE PROCEDUREs
+  bool contains_empty;           // no subprogram has followed the last CONTAINS yet
+  source_pos_record contains_pos;  // position of that CONTAINS statement
   bool no_component_yet;         // the open type definition has no component yet
   bool first_on_line;            // the statement is the first on its source line
   source_pos_record stmt_pos;    // position of the statement's first token

@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr int msg_typed_name_ignored = 453;
+
 attr_set attrs_of(std::initializer_list<int> list) {
   attr_set s;
   for (int a : list) s[a] = 1;
@@ -213,6 +215,11 @@ symbol_entry* parse_entity_decl(attr_set set, bool colons) {
   } else if (set[attr_parameter]) {
     if (!bad_length) error_here(202);
     set[attr_parameter] = 0;
+  }
+  // A subroutine has no value: inside it, its own name takes no type.
+  if (!s && !decl_ctx.in_type_definition && own_subprogram_class(np.name) == uc_subroutine) {
+    error_at(msg_typed_name_ignored, np.pos);
+    return nullptr;
   }
   attr_check(s, &set, np.pos);
   return attr_apply(s, &set, &np);

@@ -16,7 +16,6 @@
 #include "frontend/ilfile/module_import.h"
 #include "frontend/model/decl_context.h"
 #include "frontend/model/names.h"
-#include "frontend/model/symbol_typing.h"
 #include "frontend/model/types.h"
 #include "frontend/model/unit_declarations.h"
 #include "frontend/parser/other_spec_statements.h"
@@ -583,6 +582,12 @@ void import_entity(symbol_entry* local, name_pos_record name, symbol_entry* enti
     return;
   }
   if (local && local->link == entity) return;  // the same import again
+  // The name of the subprogram that holds the USE names it within it too,
+  // also when a RESULT clause left only a link to it there.
+  if (own_subprogram_class(name.name) != uc_none) {
+    error_at(msg_name_clash, name.pos, {atom_text(name.name), atom_text(module->name)});
+    return;
+  }
   if (local && (local->cls == sym_undeclared || local->cls == sym_host_link)) {
     symbol_set_class(local, entity->cls);
     local->link = entity;
@@ -609,13 +614,6 @@ void import_entity(symbol_entry* local, name_pos_record name, symbol_entry* enti
     } else if (!same_entity(local, entity, module)) {
       local->flags |= symf_use_clash;
     }
-    return;
-  }
-  // The name of the subprogram that holds the USE names it within it too.
-  int unit_class = current_program_unit_class();
-  object* unit = unit_routine_of_level(use.unit_level);
-  if ((unit_class == uc_subroutine || unit_class == uc_function) && unit && unit->corresp.name == name.name) {
-    error_at(msg_name_clash, name.pos, {atom_text(name.name), atom_text(module->name)});
     return;
   }
   symbol_entry* s = symbol_create(entity->cls, name.name, name.pos, use.unit_level);

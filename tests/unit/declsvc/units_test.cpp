@@ -35,10 +35,10 @@ TEST_F(UnitTest, ProgramAndModuleAreVisibleInsideThroughAnAlias) {
   EXPECT_EQ(static_cast<object*>(mod->entity.get())->storage_class, sc_module);
   EXPECT_EQ(static_cast<object*>(mod->entity.get())->type->return_type->type_code, tk_module);
   close_unit();
-  // The module's symbol is the global record of its name; the program's is gone.
+  // The symbols of the module and the named program are the global records
+  // of their names, which no external procedure may take.
   EXPECT_EQ(global_symbol_of(name("M")), mod);
-  EXPECT_EQ(global_symbol_of(name("P")), nullptr);
-  EXPECT_EQ(name("P")->first_symbol, nullptr);
+  EXPECT_EQ(global_symbol_of(name("P")), prog);
   EXPECT_EQ(messages(), "");
 }
 

@@ -1,7 +1,8 @@
 ! Four checks of declarations: a generic name stands for functions only or
 ! for subroutines only; an array may not be the variable of a DATA implied
 ! DO; an undeclared implied-DO variable under IMPLICIT NONE is reported once;
-! a variable declared alone in BLOCK DATA is declared for nothing.
+! a variable declared alone in BLOCK DATA is declared for nothing, and a
+! value DATA gives it is ignored.
 module generics
   interface convert
     function to_real(x)
@@ -51,6 +52,7 @@ block data settings
   real z, w
   common /c/ z
   equivalence (w, z)
+! expect: warning: DATA initialization of local variable "K" ignored
   integer :: k(2)
   data k / 1, 2 /
   integer, parameter :: n = 2

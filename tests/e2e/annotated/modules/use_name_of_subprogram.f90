@@ -1,6 +1,7 @@
 ! status: 2
 ! Inside a subprogram its own name cannot also stand for an entity brought
-! in by USE, under that entity's name or a local one.
+! in by USE, under that entity's name or a local one, even when a RESULT
+! clause gives the function's value another name.
 module m
 integer :: c, d
 end module m
@@ -15,7 +16,18 @@ subroutine e
 use m, e => d
 end subroutine e
 
+function g() result(r)
+! expect: error: name clash between dummy argument "G" and symbol from USE "M"
+use m, only: g => c
+r = 1
+end function g
+
 subroutine f
 use m, only: c
 c = 1
 end subroutine f
+
+function h() result(r)
+use m, only: k => c
+r = k
+end function h
