@@ -196,7 +196,7 @@ F90
   printf '%-44s %9.1f bytes\n' "  peak per element" "$(awk -v m="$m" -v n="$n" 'BEGIN { print m * 1024 / n }')"
 done
 
-echo "== tarvo: references into a large COMMON, nesting depth, chains of modules"
+echo "== tarvo: references into a large COMMON, nesting depth, chains of modules, many modules used"
 # Each row should grow linearly with its size: twice the members and
 # references, twice the nesting or twice the chain, about twice the time.
 # References nested past the limit stop there: their rows stay alike.
@@ -259,6 +259,22 @@ for n in 250 500 1000; do
     echo "end program p"
   } >chain$n.f90
   run "tarvo, a chain of $n modules" "$bin/tarvo" chain$n.f90
+done
+# One program using every one of many modules: each USE finds its module
+# and its entities however many modules there are.
+for n in 1000 2000 4000; do
+  {
+    for ((i = 1; i <= n; i++)); do
+      echo "module w$i"
+      echo "  integer :: a$i, b$i, c$i, d$i"
+      echo "end module w$i"
+    done
+    echo "program p"
+    for ((i = 1; i <= n; i++)); do echo "  use w$i"; done
+    echo "  print *, a1, d$n"
+    echo "end program p"
+  } >wide$n.f90
+  run "tarvo, a program using $n modules" "$bin/tarvo" wide$n.f90
 done
 
 bench_tarvo

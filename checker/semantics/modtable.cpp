@@ -52,6 +52,16 @@ std::vector<locsym*> copied_entries;
 // The table's entries by module and name (see modtbl_getsym).
 std::unordered_map<std::string, std::vector<locsym*>> table_index;
 
+// The entries made for each module, in the order they were made: a USE
+// walks the entries of its module alone, however many modules follow.
+std::unordered_map<const locsym*, std::vector<locsym*>> module_entries;
+
+// The blocks by module name, in the order of the block list, as far as
+// the block indexed_tail: a USE finds its module without walking every
+// block before it.
+std::unordered_map<std::string, std::vector<modblock*>> block_index;
+modblock* indexed_tail = nullptr;
+
 void forget_copies() {
   for (locsym* e : copied_entries) e->modcopy = nullptr;
   copied_entries.clear();
@@ -64,6 +74,9 @@ void modtbl_reset() {
   modtbl.lochead2 = modtbl.loctail2 = nullptr;
   copied_entries.clear();
   table_index.clear();
+  module_entries.clear();
+  block_index.clear();
+  indexed_tail = nullptr;
   std::memset(modtbl.lochash2, 0, sizeof modtbl.lochash2);
   modtbl.ModulesUsed = 0;
   modtbl.unknown_use = 0;
@@ -202,13 +215,21 @@ locsym* modtbl_getsym(const char* name, int32_t len, int32_t flags, int32_t spac
   }
   modtbl.loctail2 = e;
   same.push_back(e);
+  if (module != nullptr) module_entries[module].push_back(e);
   return e;
 }
 
 modblock* get_module_block(const char* name) {
-  for (modblock* b = modtbl.head; b != nullptr; b = b->next) {
-    if (b->entry != nullptr && b->entry->sclass == SC_MODULE && std::strcmp(b->entry->name, name) == 0)
-      return b;
+  // Blocks appended since the last lookup join the index first.
+  modblock* b = indexed_tail != nullptr ? indexed_tail->next : modtbl.head;
+  for (; b != nullptr; b = b->next) {
+    if (b->entry != nullptr && b->entry->name != nullptr) block_index[b->entry->name].push_back(b);
+    indexed_tail = b;
+  }
+  auto found = block_index.find(name);
+  if (found == block_index.end()) return nullptr;
+  for (modblock* m : found->second) {
+    if (m->entry->sclass == SC_MODULE) return m;
   }
   return nullptr;
 }
@@ -528,8 +549,13 @@ void modtbl_copy_locsym(locsym* entry, locsym* local, qlist* pool) {
 
 int32_t modtbl_copy_entities_from(modblock* block) {
   if (block == nullptr || block->entry == nullptr || block->entry->sclass != SC_MODULE) return -2;
-  for (locsym* e = block->entry->snext; e != nullptr; e = e->snext) {
-    if (e->owner == block->entry && e->squal != SQ_STRUCTFLD) modtbl_copy_locsym_from(e);
+  auto own = module_entries.find(block->entry);
+  if (own != module_entries.end()) {
+    const std::vector<locsym*>& entries = own->second;
+    for (size_t i = 0; i < entries.size(); ++i) {
+      locsym* e = entries[i];
+      if (e->owner == block->entry && e->squal != SQ_STRUCTFLD) modtbl_copy_locsym_from(e);
+    }
   }
   modtbl_copy_usropr_usrasm_from(block);
   return 0;

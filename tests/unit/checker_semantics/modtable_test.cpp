@@ -55,6 +55,22 @@ TEST_F(ModTable, EntriesOfTwoModulesAreToldApartByTheirOwner) {
   EXPECT_EQ(get_module_block("C"), nullptr);
 }
 
+TEST_F(ModTable, BlocksAreFoundByNameAsTheListGrows) {
+  modblock* a = module("A");
+  EXPECT_EQ(get_module_block("A"), a);
+  EXPECT_EQ(get_module_block("B"), nullptr);
+  modblock* b = module("B");  // appended after the lookups
+  EXPECT_EQ(get_module_block("B"), b);
+  // Of two blocks of one name the first module's is found; a block whose
+  // entry is no module is passed over.
+  modblock* again = module("A");
+  EXPECT_EQ(get_module_block("A"), a);
+  a->entry->sclass = SC_VAR;
+  EXPECT_EQ(get_module_block("A"), again);
+  modtbl_reset();
+  EXPECT_EQ(get_module_block("B"), nullptr);
+}
+
 TEST_F(ModTable, SelfReferencingTypeIsCopiedOnce) {
   modblock* m = module("M");
   locsym* node = type("NODE");
