@@ -61,6 +61,20 @@ struct varout {
 // Reads a reference to a named entity; its kind code, 0 on failure.
 uint32_t getvar(uint32_t accepted, varout* out);
 
+// Names of the statement being read that belong to it alone, such as the
+// align dummies of an ALIGN directive: getvar reads each as an integer
+// scalar variable of its own, which no scope holds, whatever entity of the
+// unit has that name. A StatementNames object gives its names up when it
+// ends.
+struct StatementNames {
+  StatementNames() = default;
+  StatementNames(const StatementNames&) = delete;
+  StatementNames& operator=(const StatementNames&) = delete;
+  ~StatementNames();
+  // Adds the name of len characters at name.
+  void add(const char* name, int32_t len);
+};
+
 // getcon option bits.
 enum : int32_t {
   GC_REPORT = 0x1,     // report invalid literals (69)

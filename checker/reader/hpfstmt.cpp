@@ -198,15 +198,40 @@ uint32_t multiple_form_bits(uint32_t own, bool re, HpfMapping* m) {
 
 // ---------------------------------------------------------------- ALIGN
 
+// An align dummy standing alone as a source entry: a name of the directive
+// (added to dummies), an integer scalar variable that needs no declaration
+// and is no entity of the unit. A variable of the unit of that name
+// declared of another type is still refused (646). False, with the token
+// state kept, when the entry is no name alone.
+bool align_dummy(StatementNames* dummies) {
+  TokenState keep = tk;
+  getokn();
+  int32_t after = pstat[tk.stacol];
+  if (tk.toktyp != TT_NAME || (after != ',' && after != ')')) {
+    tk = keep;
+    return false;
+  }
+  const char* name = reinterpret_cast<const char*>(pstat + tk.tokbeg);
+  int32_t len = tk.toksiz > MAX_NAME ? MAX_NAME : tk.toksiz;
+  const locsym* s = getsym(name, len, 0, 0);
+  if (s != nullptr && s->type.code != 0) {
+    tk.errcol = tk.tokbeg;
+    exp_isint(&s->type);
+  }
+  dummies->add(name, len);
+  return true;
+}
+
 // "(" source entries ")" after the alignee or the keyword: ":", "*" or an
-// align dummy (an integer scalar variable). Null after a message.
-HpfSourceList* hpf_get_align_source_list() {
-  return read_paren_list<HpfSourceList, HpfSourceEntry>([](HpfSourceList* list, HpfSourceEntry* e) {
+// align dummy, which goes to dummies (any other entry is read as an
+// integer scalar variable). Null after a message.
+HpfSourceList* hpf_get_align_source_list(StatementNames* dummies) {
+  return read_paren_list<HpfSourceList, HpfSourceEntry>([dummies](HpfSourceList* list, HpfSourceEntry* e) {
     int32_t c = next_ch();
     if (c == ':' || c == '*') {
       ++tk.stacol;
       e->colon = c == ':' ? 1 : 0;
-    } else {
+    } else if (!align_dummy(dummies)) {
       int32_t col = tk.stacol;
       uint32_t k = getmeta(EK_SCALARVAR);
       if (k == 0 || (k & EK_SCALARVAR) == 0 || got_sym == nullptr) return false;
@@ -403,12 +428,13 @@ void mark_alignee(locsym* a, bool realign, const HpfMapping& m) {
 // Single form: ALIGN alignee [(source)] WITH [*] target[(subscripts)]
 void hpf_get_single_align(bool realign) {
   HpfMapping m{};
+  StatementNames dummies;
   int32_t acol = 0;
   locsym* a = read_name(&acol);
   if (a == nullptr) return;
   flaguse(a, QB_DECL, acol);
   if (next_ch() == '(') {
-    m.source = hpf_get_align_source_list();
+    m.source = hpf_get_align_source_list(&dummies);
     if (m.source == nullptr) return;
     if (m.source->count != rank_of(a)) {
       msg(585, acol);
@@ -437,8 +463,9 @@ void hpf_get_single_align(bool realign) {
 // directive: [(source)] WITH [*] [target[(subscripts)]]. False after a
 // message.
 bool hpf_get_align_attr_stuff(bool realign, HpfMapping* m) {
+  StatementNames dummies;
   if (next_ch() == '(') {
-    m->source = hpf_get_align_source_list();
+    m->source = hpf_get_align_source_list(&dummies);
     if (m->source == nullptr) return false;
   }
   if (!take_word("WITH")) {

@@ -758,6 +758,43 @@ struct ExtentsOut {
 
 std::vector<int32_t> got_extents;
 
+namespace {
+
+// The names that StatementNames objects hold, each an integer scalar
+// variable of its own.
+std::vector<locsym*> statement_names;
+
+locsym* statement_name(const char* name, int32_t len) {
+  for (locsym* s : statement_names) {
+    if (std::strncmp(s->name, name, static_cast<size_t>(len)) == 0 && s->name[len] == '\0') return s;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+StatementNames::~StatementNames() { statement_names.clear(); }
+
+void StatementNames::add(const char* name, int32_t len) {
+  if (len > MAX_NAME) len = MAX_NAME;
+  if (len <= 0 || statement_name(name, len) != nullptr) return;
+  locsym* s = local_new<locsym>();
+  char* copy = local_array<char>(len + 1);
+  std::memcpy(copy, name, static_cast<size_t>(len));
+  copy[len] = '\0';
+  s->name = copy;
+  s->sclass = SC_VAR;
+  s->squal = SQ_UNK;
+  s->type.tag = 'p';
+  s->type.code = static_cast<uint8_t>(defdtypes[3] != 0 ? defdtypes[3] : DT_INT);
+  // Declared and set: the statement gives it its values.
+  s->usage = QB_DECL | QB_SET;
+  s->line = static_cast<uint32_t>(rsrc.codlno);
+  // Its own owner: no unit's entity, nor a host's.
+  s->owner = s;
+  statement_names.push_back(s);
+}
+
 uint32_t getvar(uint32_t accepted, varout* out) {
   ExtentsOut extents;
   varout local{};
@@ -776,7 +813,11 @@ uint32_t getvar(uint32_t accepted, varout* out) {
     return 0;
   }
   const int32_t col = tk.tokbeg;
-  locsym* sym = getsym(reinterpret_cast<const char*>(pstat + tk.tokbeg), tk.toksiz, 1, 0);
+  const char* name = reinterpret_cast<const char*>(pstat + tk.tokbeg);
+  locsym* sym = statement_names.empty()
+                    ? nullptr
+                    : statement_name(name, tk.toksiz > MAX_NAME ? MAX_NAME : tk.toksiz);
+  if (sym == nullptr) sym = getsym(name, tk.toksiz, 1, 0);
   if (sym == nullptr) {
     msg_at(24, col);
     return 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "checker/reader/dispatch.h"
 #include "checker/reader/hpfstmt.h"
@@ -212,6 +213,44 @@ TEST_F(Hpf, AChainOfAlignmentsEndsAtItsLastTarget) {
                   .empty());
   EXPECT_EQ(find("A")->further, find("T"));
   EXPECT_EQ(dimflags(find("A"), 1), HD_ALIGN | HD_CYCLIC);
+}
+
+TEST_F(Hpf, AlignDummiesAreNamesOfTheirDirective) {
+  // Under IMPLICIT NONE an align dummy needs no declaration and enters no
+  // symbol in the unit, in the single, multiple and combined forms; a
+  // variable of the unit in the target's subscripts is read as one.
+  struct Case {
+    const char* decl;
+    std::map<int32_t, int32_t> want;
+  } cases[] = {
+      {"!hpf$ align v(i) with u(i)", {}},
+      {"!hpf$ align v(i) with u(i+k)", {}},
+      {"!hpf$ align (i, j) with x(j, i) :: w", {}},
+      {"!hpf$ align (i) with u(2*i-1), dynamic :: v", {}},
+      {"!hpf$ align v(i) with u(i+m)", {{136, 1}}},
+  };
+  for (const Case& c : cases) {
+    std::string src = std::string("subroutine s(k)\nimplicit none\ninteger k\n"
+                                  "real u(20), v(10), w(5, 5), x(5, 5)\n") +
+                      c.decl + "\nend\n";
+    std::map<int32_t, int32_t> got = run(src);
+    EXPECT_EQ(got, c.want) << src << show(got);
+    EXPECT_EQ(find("I"), nullptr) << c.decl;
+    EXPECT_EQ(find("J"), nullptr) << c.decl;
+  }
+  EXPECT_NE(find("M"), nullptr);
+  // A variable of the unit of the dummy's name keeps its own uses; one of
+  // another type than integer is still refused.
+  auto uses_of_i = [this](const char* directive) {
+    std::string src = std::string("program p\ninteger i\nreal u(10), v(10)\n") + directive + "end\n";
+    EXPECT_TRUE(run(src).empty()) << src;
+    int32_t records = 0;
+    for (const xrefrec* x = find("I")->xhead; x != nullptr; x = x->next) ++records;
+    return std::pair<uint32_t, int32_t>(find("I")->usage, records);
+  };
+  EXPECT_EQ(uses_of_i("!hpf$ align v(i) with u(i)\n"), uses_of_i(""));
+  EXPECT_EQ(run("program p\nreal x, u(10), v(10)\n!hpf$ align v(x) with u(x)\nend\n"),
+            (std::map<int32_t, int32_t>{{646, 1}}));
 }
 
 TEST_F(Hpf, DimensionFlagsOfTheDistributionForms) {
