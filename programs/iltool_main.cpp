@@ -40,11 +40,14 @@ atom* plain_atom(const char* text) {
   return a;
 }
 
-void ignore_symbol(atom*, int, void*) {}
+// The module symbols of the file read, which the reader hands over for USE
+// rather than keeping in the graph.
+int symbols_read = 0;
+void count_symbol(atom*, int, void*) { ++symbols_read; }
 
 il_header* read_file(const char* name) {
   FILE* in = open_il_file_or_exit(name);
-  il_header* header = il_read(in, plain_atom, ignore_symbol);
+  il_header* header = il_read(in, plain_atom, count_symbol);
   std::fclose(in);
   return header;
 }
@@ -68,10 +71,10 @@ int main(int argc, char** argv) {
   }
   if (argc == 4 && is(argv[1], "copy")) {
     il_header* header = read_file(argv[2]);
-    // A module file's entries reach the module through its symbols, which the
-    // reader hands to USE rather than keeping in the graph: a copy would lose
-    // them, so only an IL file (one with a file scope) is copied.
-    if (header->primary_scope == nullptr) {
+    // A module file's entries reach the module through its symbols, which
+    // the graph does not keep: a copy would lose them, so a file that holds
+    // any is not copied.
+    if (symbols_read > 0) {
       std::fprintf(stderr, "iltool: %s is a module file; copy takes an IL file\n", argv[2]);
       return 4;
     }
