@@ -332,25 +332,6 @@ qlist* qm_allqlists() { return allqlists; }
 
 uint64_t qm_generation() { return generation; }
 
-int64_t qm_spare_words(int index) {
-  word* c = freed;
-  for (int i = 0; c != nullptr && i < index; ++i) c = as_words(ptr_of(c[0]));
-  return c != nullptr ? static_cast<int64_t>(c[2]) : -1;
-}
-
-int64_t qm_pool_free_words(const qlist* pool) {
-  int64_t n = 0;
-  for (word* b = as_words(pool->freelist); b != nullptr; b = as_words(ptr_of(b[0])))
-    n += static_cast<int64_t>(b[2]);
-  return n;
-}
-
-int qm_pool_free_blocks(const qlist* pool) {
-  int n = 0;
-  for (word* b = as_words(pool->freelist); b != nullptr; b = as_words(ptr_of(b[0]))) ++n;
-  return n;
-}
-
 void qmalloc_reset() {
   list_storage = qlist{nullptr, nullptr, 1, "qtable", 0, nullptr, nullptr};
   allqlists = &list_storage;

@@ -1,5 +1,4 @@
-// Named memory pools: word accounting, chunks, spare chunks, release and
-// merging, misuse.
+// Named memory pools: chunks, spare chunks, release and merging, misuse.
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -35,59 +34,89 @@ TEST_F(Pools, SmallRequestsShareAChunkAndALargeOneGetsItsOwn) {
   }
 }
 
+namespace {
+// Whether the block at p lies in the chunk of `bytes` bytes that holds the
+// block at q.
+bool same_chunk(const void* p, const void* q, int64_t bytes) {
+  const auto a = reinterpret_cast<uintptr_t>(p), b = reinterpret_cast<uintptr_t>(q);
+  return (a > b ? a - b : b - a) < static_cast<uint64_t>(bytes);
+}
+}  // namespace
+
+// The chunk of a flushed pool serves the next pool that needs one, before
+// the heap is asked; the flushed pool stays usable.
 TEST_F(Pools, FlushedChunksAreReusedBeforeTheHeap) {
   qlist* a = qcreate(0, "a");
-  qmalloc(a, 100);
+  void* first = qmalloc(a, 100);
+  const int64_t chunk = a->bytes;
   qflush(a);
   EXPECT_EQ(a->bytes, 0);
   EXPECT_EQ(a->freelist, nullptr);
-  EXPECT_EQ(qm_spare_words(0), qm_minchunk);
   qlist* b = qcreate(0, "b");
-  qmalloc(b, 8);
-  EXPECT_EQ(qm_spare_words(0), -1);  // taken from the spare list
-  EXPECT_EQ(b->bytes, (qm_minchunk + 3) * qm_word);
-  void* again = qmalloc(a, 8);       // a flushed pool stays usable
+  void* reused = qmalloc(b, 8);
+  EXPECT_TRUE(same_chunk(reused, first, chunk));
+  EXPECT_EQ(b->bytes, chunk);
+  void* again = qmalloc(a, 8);
   EXPECT_NE(again, nullptr);
+  EXPECT_FALSE(same_chunk(again, first, chunk));  // a chunk from the heap
 }
 
+// Of the spare chunks, a request takes the smallest that holds it.
 TEST_F(Pools, BestFitOverSpareChunks) {
   qlist* a = qcreate(0, "a");
-  qmalloc(a, 3000 * qm_word);   // a chunk of 3000 words
+  void* in_a = qmalloc(a, 3000 * qm_word);
+  const int64_t large = a->bytes;
   qlist* b = qcreate(0, "b");
-  qmalloc(b, 2100 * qm_word);   // a chunk of 2100 words
+  void* in_b = qmalloc(b, 2100 * qm_word);
+  const int64_t small = b->bytes;
   qflush(a);
-  qflush(b);                    // spare list: 2100, 3000
+  qflush(b);
   qlist* c = qcreate(0, "c");
-  qmalloc(c, 2050 * qm_word);   // best fit: 2100 (surplus 50) before 3000
-  EXPECT_EQ(qm_spare_words(0), 3000);
-  EXPECT_EQ(qm_spare_words(1), -1);
+  EXPECT_TRUE(same_chunk(qmalloc(c, 2050 * qm_word), in_b, small));
+  EXPECT_EQ(c->bytes, small);
+  qlist* d = qcreate(0, "d");
+  EXPECT_TRUE(same_chunk(qmalloc(d, 2050 * qm_word), in_a, large));
+  EXPECT_EQ(d->bytes, large);
 }
 
-TEST_F(Pools, AdjacentReleasesMergeInEitherOrder) {
-  for (int order = 0; order < 2; ++order) {
+// Blocks given back merge with their free neighbours: once every block of a
+// chunk is back, the chunk's whole room (less one block header) is handed
+// out again as one block, without a new chunk.
+TEST_F(Pools, ReleasedBlocksMergeIntoTheWholeChunk) {
+  const int64_t header = qm_hdrwords * qm_word;
+  for (int order = 0; order < 3; ++order) {
     qlist* h = qcreate(1, "merge");
-    void* x = qmalloc(h, 100);
-    void* y = qmalloc(h, 100);
-    EXPECT_EQ(qm_pool_free_blocks(h), 1);
-    qfree(order == 0 ? x : y);
-    qfree(order == 0 ? y : x);
-    EXPECT_EQ(qm_pool_free_blocks(h), 1);
-    EXPECT_EQ(qm_pool_free_words(h), qm_minchunk);
+    void* x = qmalloc(h, 64);
+    void* y = qmalloc(h, 64);
+    void* z = qmalloc(h, 64);
+    const int64_t chunk = h->bytes;
+    void* first[3][3] = {{x, y, z}, {z, y, x}, {y, x, z}};  // the middle one last, between, first
+    for (void* p : first[order]) qfree(p);
+    auto* whole = static_cast<unsigned char*>(qmalloc(h, chunk - 2 * header));
+    EXPECT_EQ(h->bytes, chunk) << order;
+    EXPECT_TRUE(same_chunk(whole, x, chunk)) << order;
+    std::memset(whole, 1, static_cast<size_t>(chunk - 2 * header));
     qdestroy(h);
   }
 }
 
-TEST_F(Pools, ReleasedMiddleBlockStaysSeparateUntilItsNeighbourGoes) {
+// A block given back between two blocks in use is used again for a request
+// it holds; a request larger than any free block takes a new chunk.
+TEST_F(Pools, ReleasedMiddleBlockIsUsedAgain) {
   qlist* h = qcreate(1, "mid");
   void* x = qmalloc(h, 64);
   void* y = qmalloc(h, 64);
   void* z = qmalloc(h, 64);
-  qfree(y);  // between x (above) and z (below): not adjacent to free space
-  EXPECT_EQ(qm_pool_free_blocks(h), 2);
-  qfree(z);  // z touches the remaining free block and y
-  EXPECT_EQ(qm_pool_free_blocks(h), 1);
+  const int64_t chunk = h->bytes;
+  const int64_t header = qm_hdrwords * qm_word;
+  qmalloc(h, chunk - 3 * (64 + header) - 2 * header);  // takes the rest of the chunk
+  qfree(y);
+  EXPECT_EQ(qmalloc(h, 64), y);
+  EXPECT_EQ(h->bytes, chunk);
   qfree(x);
-  EXPECT_EQ(qm_pool_free_words(h), qm_minchunk);
+  qfree(z);
+  qmalloc(h, 200);  // x and z are apart: neither holds it
+  EXPECT_GT(h->bytes, chunk);
 }
 
 TEST_F(Pools, BlocksAreAlignedAndDoNotOverlap) {

@@ -1,6 +1,7 @@
 // Keyword tables and the fixed-form keyword recognizer.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -9,20 +10,29 @@
 
 namespace {
 
-TEST(KeywordTables, RowsCarryTheirTokenCodesInTableOrder) {
-  for (int i = 0; i < 98; ++i) {
-    EXPECT_EQ(statement_keyword_rows[i].token, 40 + i) << statement_keyword_rows[i].text;
-    EXPECT_STREQ(token_written_form(40 + i), statement_keyword_rows[i].text);
+// Every statement and specifier keyword, written in either case, is read as
+// the token whose written form it is, so that the parser meets the code it
+// dispatches on and a message names the keyword as it was written.
+TEST(KeywordTables, EveryKeywordIsReadAsItsOwnToken) {
+  const int ranges[][2] = {{first_statement_keyword, last_statement_keyword},
+                           {first_specifier_keyword, last_specifier_keyword}};
+  for (const auto& range : ranges) {
+    for (int code = range[0]; code <= range[1]; ++code) {
+      std::string text = token_written_form(code);
+      ASSERT_FALSE(text.empty()) << code;
+      const auto length = static_cast<uint32_t>(text.size());
+      EXPECT_EQ(lookup_token_code(text.c_str(), length), code) << text;
+      for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      EXPECT_EQ(lookup_token_code(text.c_str(), length), code) << text;
+    }
   }
-  for (int i = 0; i < 37; ++i) {
-    EXPECT_EQ(specifier_keyword_rows[i].token, 147 + i);
-    EXPECT_STREQ(token_written_form(147 + i), specifier_keyword_rows[i].text);
-    EXPECT_EQ(specifier_keyword_rows[i].text[std::strlen(specifier_keyword_rows[i].text) - 1], '=');
+  // A specifier is read with its "=": the bare name is another token.
+  for (int code = first_specifier_keyword; code <= last_specifier_keyword; ++code) {
+    std::string text = token_written_form(code);
+    ASSERT_EQ(text.back(), '=') << text;
+    text.pop_back();
+    EXPECT_NE(lookup_token_code(text.c_str(), static_cast<uint32_t>(text.size())), code) << text;
   }
-  EXPECT_STREQ(statement_keyword_rows[0].text, "ALLOCATABLE");
-  EXPECT_STREQ(statement_keyword_rows[97].text, "WRITE");
-  EXPECT_STREQ(specifier_keyword_rows[0].text, "ACCESS=");
-  EXPECT_STREQ(specifier_keyword_rows[36].text, "UNIT=");
 }
 
 TEST(KeywordTables, OperatorSpellingsAndTheirAtoms) {
