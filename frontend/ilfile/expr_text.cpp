@@ -413,7 +413,7 @@ void write_aggregate(const constant* c) {
     put(" /");
   }
   bool separate = false;
-  for (const constant* e = c->first_constant; e && !fortran_text.overflow; e = e->next) {
+  for (const constant* e = aggregate_first(c); e && !fortran_text.overflow; e = e->next) {
     if (separate) put(", ");
     write_fortran_constant(e);
     separate = e->kind != ck_init_repeat && e->kind != ck_init_position;

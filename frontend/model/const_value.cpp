@@ -103,7 +103,11 @@ void const_set_kind(const_value* v, int ck) {
   switch (ck) {
     case ck_value: c.value = nullptr; break;
     case ck_expression: c.value = nullptr; c.expr = nullptr; break;
-    case ck_aggregate: c.first_constant = nullptr; c.last_constant = nullptr; break;
+    case ck_aggregate:
+      c.first_constant = nullptr;
+      c.last_constant = nullptr;
+      c.packed = nullptr;
+      break;
     case ck_init_position: c.offset = 0; c.segment_size = 0; break;
     case ck_init_index: c.first = 0; c.second = 0; c.stride = 1; break;
     case ck_init_repeat: c.repeat_constant = nullptr; c.count = 1; break;
@@ -157,6 +161,33 @@ void const_to_host_form(const ::constant* source, const_value* dest) {
   dest->c.value = nullptr;
 }
 
+uint32_t const_numeric_stored_size(const const_value* v) {
+  const ::type* t = v->c.type;
+  if (v->c.kind != ck_value || t == nullptr || kind_row_of_type(t) == nullptr) return 0;
+  switch (t->type_code) {
+    case tk_integer:
+    case tk_logical:
+    case tk_float:
+    case tk_complex: return stored_size(t);
+    default: return 0;
+  }
+}
+
+void const_store_numeric(const const_value* v, uint8_t* out) {
+  const ::type* t = v->c.type;
+  const kind_row* row = kind_row_of_type(t);
+  switch (t->type_code) {
+    case tk_integer:
+    case tk_logical: row->set_int(const_int(v), out); break;
+    case tk_float: row->set_real(const_real(v), out); break;
+    case tk_complex:
+      row->set_real(const_real(v, 0), out);
+      row->set_real(const_real(v, 1), out + row->size);
+      break;
+    default: break;
+  }
+}
+
 void const_to_indirect(const_value* v) {
   v->c.header = 0;
   if (v->c.kind != ck_value) return;
@@ -165,24 +196,11 @@ void const_to_indirect(const_value* v) {
   if (row == nullptr) return;
   switch (t->type_code) {
     case tk_integer:
-    case tk_logical: {
-      int32_t word = const_int(v);
-      uint8_t* s = storage_alloc(stored_size(t));
-      row->set_int(word, s);
-      v->c.value = s;
-      break;
-    }
-    case tk_float: {
-      double d = const_real(v);
-      uint8_t* s = storage_alloc(stored_size(t));
-      row->set_real(d, s);
-      v->c.value = s;
-      break;
-    }
+    case tk_logical:
+    case tk_float:
     case tk_complex: {
       uint8_t* s = storage_alloc(stored_size(t));
-      row->set_real(const_real(v, 0), s);
-      row->set_real(const_real(v, 1), s + row->size);
+      const_store_numeric(v, s);
       v->c.value = s;
       break;
     }

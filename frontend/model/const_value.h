@@ -29,6 +29,10 @@ void const_set_kind(const_value* v, int ck);
 void const_to_host_form(const ::constant* source, const_value* dest);
 // Gives a host-form ck_value record its stored-form storage.
 void const_to_indirect(const_value* v);
+// The stored size of a host-form scalar INTEGER, LOGICAL, REAL or COMPLEX
+// value, else 0; const_store_numeric writes that many bytes of its stored form.
+uint32_t const_numeric_stored_size(const const_value* v);
+void const_store_numeric(const const_value* v, uint8_t* out);
 // Converts a host-form value to the target type in place; returns 1.
 int const_convert_to_type(const_value* v, ::type* target);
 bool const_is_zero(const ::constant* c);

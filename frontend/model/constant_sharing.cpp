@@ -88,8 +88,8 @@ int constant_equal(const constant* a, const constant* b) {
       return std::memcmp(a->value, b->value, n) == 0;
     }
     case ck_aggregate: {
-      const constant* x = a->first_constant;
-      const constant* y = b->first_constant;
+      const constant* x = aggregate_first(a);
+      const constant* y = aggregate_first(b);
       for (; x && y; x = x->next, y = y->next)
         if (!constant_equal(x, y)) return 0;
       return !x && !y;

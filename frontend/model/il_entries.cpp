@@ -266,6 +266,7 @@ void init_constant(constant* c, int ck) {
       c->expr = nullptr;
       c->value = nullptr;
       c->first_constant = c->last_constant = nullptr;
+      c->packed = nullptr;
       c->offset = 0;
       c->segment_size = 0;
       break;

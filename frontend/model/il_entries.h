@@ -39,6 +39,7 @@ struct case_range;
 struct namelist_group;
 struct input_output_description;
 struct entry_description;
+struct packed_elements;
 
 // The common part of the named entries (param_type, type, label, object,
 // interface, namelist_group).
@@ -95,6 +96,9 @@ struct constant {
     struct {                   // ck_aggregate: the elements, chained by next
       pool_ref_field<::constant> first_constant;
       pool_ref_field<::constant> last_constant;
+      // Elements folded side by side, without entries yet (then the two
+      // links are null): read them through aggregate_first.
+      pool_ref_field<::packed_elements> packed;
     };
     struct {                   // ck_init_position
       int32_t offset;
@@ -112,6 +116,23 @@ struct constant {
   };
 };
 static_assert(sizeof(constant) == 32);
+
+// The elements of an array constant folded from a constructor whose values
+// are scalars of one numeric type with one source position: their stored
+// value bytes side by side, stride bytes apart. Their constant entries are
+// made once, when a walk of the IL or a reader of the element chain first
+// needs them (aggregate_first); an aggregate's copies share the block and so
+// the entries.
+struct packed_elements {
+  pool_ref<::type> type;            // every element's type
+  source_pos_record source_pos;     // every element's position
+  uint16_t unused;
+  uint32_t count;                   // elements
+  uint32_t stride;                  // bytes from one value to the next (4 or 8 ...)
+  pool_ref<::constant> first, last; // the element entries, once made
+  uint8_t* values() { return reinterpret_cast<uint8_t*>(this + 1); }
+};
+static_assert(sizeof(packed_elements) == 28);
 
 // A dummy argument of a routine type (kind 4).
 struct param_type {
@@ -514,6 +535,14 @@ struct const_value;
 // A constant entry from a working value: its storage made persistent (stored
 // form), its header copied into a new entry whose next is cleared.
 ::constant* new_il_constant(const_value* v);
+// A block for count packed elements of type t at pos, its value bytes zeroed.
+packed_elements* new_packed_elements(::type* t, source_pos_record pos, uint32_t count,
+                                     uint32_t stride);
+// The first element entry of an aggregate constant, its packed elements (if
+// any) made entries first; every reader of an element chain starts here.
+::constant* aggregate_first(const constant* c);
+// Gives an aggregate with packed elements its entries as an ordinary chain.
+void aggregate_unpack(constant* c);
 // An enk_constant node of new_il_constant(v), with v's type and position.
 ::expr_node* const_il_node(const_value* v);
 ::param_type* new_param_type();

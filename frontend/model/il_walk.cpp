@@ -122,6 +122,7 @@ void walk_constant(constant* c) {
       if (!walk.il_module_mode) entry(c->expr, ilk_expr_node);
       break;
     case ck_aggregate:
+      aggregate_unpack(c);  // packed elements are written as entries
       list(c->first_constant, ilk_constant);
       break;
     case ck_init_repeat:

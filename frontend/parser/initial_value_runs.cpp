@@ -133,7 +133,7 @@ constant* new_aggregate(type* t) {
 // still empty). The aggregate of an array or structure value, as a
 // declaration gives it, holds element or component values instead.
 bool is_run_list(const constant* c) {
-  return c && c->kind == ck_aggregate &&
+  return c && c->kind == ck_aggregate && !c->packed &&
          (!c->first_constant || c->first_constant->kind == ck_init_position);
 }
 

@@ -72,7 +72,7 @@ int scalar_subscripts(expr_node* list, const Bounds& b, std::vector<int32_t>* ou
 
 // The component of a structure value whose field entry is field.
 const constant* component_of(const constant* structure, type* t, object* field) {
-  const constant* c = structure->first_constant;
+  const constant* c = aggregate_first(structure);
   for (object* f = t ? t->first_field.get() : nullptr; f && c; f = f->next, c = c->next)
     if (f == field) return c;
   return nullptr;
@@ -113,16 +113,14 @@ int subscript_of_component_array(expr_node* node, const_value* result) {
   if (r != 1) return r == -1 ? 1 : 0;
   type* st = element_type_of(base.c.type);
   aggregate_start(result, node->type);
-  for (const constant* e = base.c.first_constant; e; e = e->next) {
+  for (const constant* e = aggregate_first(&base.c); e; e = e->next) {
     if (e->kind != ck_aggregate) continue;
     const constant* comp = component_of(e, st, field->field_var);
-    const constant* elem = comp && index >= 0 ? aggregate_element(comp->first_constant, static_cast<uint32_t>(index)) : nullptr;
-    if (!elem) {
+    const_value v;
+    if (!comp || index < 0 || !aggregate_element_value(comp, static_cast<uint32_t>(index), &v)) {
       error_at(msg_subscript_out_of_range, node->source_pos);
       return 0;
     }
-    const_value v;
-    const_to_host_form(elem, &v);
     aggregate_append(result, &v);
   }
   return 1;
@@ -154,15 +152,13 @@ int evaluate_subscript(expr_node* node, const_value* result) {
   int64_t index = 0;
   int r = selected_element_index(node, a.c.type, result, &index);
   if (r != 1) return r == -1 ? 1 : 0;
-  const constant* e = index >= 0 && index <= 0xFFFFFFFFLL
-                          ? aggregate_element(a.c.first_constant, static_cast<uint32_t>(index))
-                          : nullptr;
-  if (!e) {
+  source_pos_record pos = result->c.source_pos;
+  if (index < 0 || index > 0xFFFFFFFFLL ||
+      !aggregate_element_value(&a.c, static_cast<uint32_t>(index), result)) {
+    result->c.source_pos = pos;
     error_at(msg_subscript_out_of_range, node->source_pos);
     return 0;
   }
-  source_pos_record pos = result->c.source_pos;
-  const_to_host_form(e, result);
   result->c.source_pos = pos;
   return 1;
 }
@@ -270,7 +266,7 @@ int evaluate_section(expr_node* node, const_value* result) {
   Bounds b{};
   if (!constant_bounds(a.c.type, &b)) return 0;
   std::vector<const constant*> chain;
-  for (const constant* c = a.c.first_constant; c; c = c->next)
+  for (const constant* c = aggregate_first(&a.c); c; c = c->next)
     if (c->kind == ck_value || c->kind == ck_aggregate) chain.push_back(c);
   std::vector<expr_node*> subs;
   for (expr_node* s = node->ind_list; s; s = s->next) subs.push_back(s);

@@ -50,6 +50,7 @@ void aggregate_start(const_value* result, type* t) {
 }
 
 void aggregate_append(const_value* aggregate, const_value* element) {
+  aggregate_unpack(&aggregate->c);
   const_value copy = *element;
   constant* c = new_il_constant(&copy);
   c->next = nullptr;
@@ -67,9 +68,10 @@ static const constant* repeated_value(const constant* repeat, bool* uses_next) {
   return *uses_next ? repeat->next : repeat->repeat_constant;
 }
 
-uint32_t aggregate_count(const constant* first) {
+uint32_t aggregate_count(const constant* aggregate) {
+  if (aggregate->kind == ck_aggregate && aggregate->packed) return aggregate->packed->count;
   uint32_t n = 0;
-  for (const constant* c = first; c; c = c->next) {
+  for (const constant* c = aggregate_first(aggregate); c; c = c->next) {
     if (c->kind == ck_init_position || c->kind == ck_init_index) continue;
     if (c->kind == ck_init_repeat) {
       bool uses_next = false;
@@ -81,6 +83,30 @@ uint32_t aggregate_count(const constant* first) {
     ++n;
   }
   return n;
+}
+
+namespace {
+// A packed element in host form.
+void packed_element_value(packed_elements* p, uint32_t index, const_value* out) {
+  constant e{};
+  e.source_pos = p->source_pos;
+  init_constant(&e, ck_value);
+  e.type = p->type;
+  e.value = p->values() + size_t{index} * p->stride;
+  const_to_host_form(&e, out);
+}
+}  // namespace
+
+bool aggregate_element_value(const constant* aggregate, uint32_t index, const_value* out) {
+  if (aggregate->kind == ck_aggregate && aggregate->packed) {
+    packed_elements* p = aggregate->packed;
+    if (index >= p->count) return false;
+    packed_element_value(p, index, out);
+    return true;
+  }
+  const constant* e = aggregate_element(aggregate_first(aggregate), index);
+  if (e) const_to_host_form(e, out);
+  return e != nullptr;
 }
 
 const constant* aggregate_element(const constant* first, uint32_t index) {
@@ -111,9 +137,18 @@ const constant* aggregate_element(const constant* first, uint32_t index) {
 }
 
 ElementWalk::ElementWalk(const const_value* v)
-    : entry(v->c.first_constant), repeat(nullptr), repeat_left(0) {}
+    : entry(v->c.kind == ck_aggregate && v->c.packed ? nullptr : v->c.first_constant.get()),
+      repeat(nullptr),
+      repeat_left(0),
+      packed(v->c.kind == ck_aggregate ? v->c.packed.get() : nullptr),
+      packed_index(0) {}
 
 bool ElementWalk::next(const_value* out) {
+  if (packed) {
+    if (packed_index >= packed->count) return false;
+    packed_element_value(packed, packed_index++, out);
+    return true;
+  }
   for (;;) {
     if (repeat_left > 0) {
       --repeat_left;
@@ -626,11 +661,77 @@ object* do_variable_object(expr_node* node) {
   return v && v->node_kind == enk_object ? v->object : nullptr;
 }
 
+// The elements of an array constructor as they are folded: their value bytes
+// side by side while they are scalars of one numeric type and one position
+// (an implied DO's values), else entries of the aggregate's chain.
+class ElementCollector {
+ public:
+  ElementCollector(const_value* aggregate, uint32_t expected)
+      : aggregate_(aggregate), expected_(expected) {}
+  void append(const_value* element);
+  void finish();  // the packed values go to the aggregate
+
+ private:
+  bool fits(const const_value* e) const {
+    return e->c.type == type_ && e->c.source_pos.seq == pos_.seq &&
+           e->c.source_pos.column == pos_.column && const_numeric_stored_size(e) == size_;
+  }
+  packed_elements* block();  // the values so far in a pool block
+  const_value* aggregate_;
+  uint32_t expected_;         // the elements the constructor's type gives, or 0
+  bool packing_ = true;       // no element has been appended to the chain
+  type* type_ = nullptr;
+  source_pos_record pos_{};
+  uint32_t size_ = 0;         // stored bytes of one value
+  uint32_t stride_ = 0;       // those rounded up to 4
+  uint32_t count_ = 0;
+  std::vector<uint8_t> bytes_;
+};
+
+packed_elements* ElementCollector::block() {
+  packed_elements* p = new_packed_elements(type_, pos_, count_, stride_);
+  if (!bytes_.empty()) std::memcpy(p->values(), bytes_.data(), bytes_.size());
+  bytes_ = std::vector<uint8_t>();
+  return p;
+}
+
+void ElementCollector::append(const_value* element) {
+  if (packing_ && count_ == 0) {
+    size_ = const_numeric_stored_size(element);
+    if (size_ != 0 && size_ == element->c.type->size) {
+      type_ = element->c.type;
+      pos_ = element->c.source_pos;
+      stride_ = (size_ + 3) & ~3u;
+      bytes_.reserve(size_t{expected_} * stride_);
+    } else {
+      packing_ = false;
+    }
+  }
+  if (packing_ && fits(element)) {
+    size_t at = bytes_.size();
+    bytes_.resize(at + stride_);
+    const_store_numeric(element, bytes_.data() + at);
+    ++count_;
+    return;
+  }
+  if (packing_ && count_ > 0) {
+    // The values so far become the chain's first entries.
+    aggregate_->c.packed = block();
+    aggregate_unpack(&aggregate_->c);
+  }
+  packing_ = false;
+  aggregate_append(aggregate_, element);
+}
+
+void ElementCollector::finish() {
+  if (packing_ && count_ > 0) aggregate_->c.packed = block();
+}
+
 // Appends the values of constructor items to an aggregate: 1, 0 (not
 // constant), or -1 after an error constant.
-int append_items(expr_node* items, const_value* aggregate, uint32_t* count);
+int append_items(expr_node* items, ElementCollector* aggregate, uint32_t* count);
 
-int append_implied_do(expr_node* item, const_value* aggregate, uint32_t* count) {
+int append_implied_do(expr_node* item, ElementCollector* aggregate, uint32_t* count) {
   int32_t start = 0, limit = 0, stride = 1;
   bool empty = false;
   if (!do_parameters(item, &start, &limit, &stride, &empty)) return 0;
@@ -645,7 +746,7 @@ int append_implied_do(expr_node* item, const_value* aggregate, uint32_t* count) 
   return r;
 }
 
-int append_items(expr_node* items, const_value* aggregate, uint32_t* count) {
+int append_items(expr_node* items, ElementCollector* aggregate, uint32_t* count) {
   for (expr_node* item = items; item; item = item->next) {
     if (item->node_kind == enk_implied_do) {
       int r = append_implied_do(item, aggregate, count);
@@ -660,12 +761,12 @@ int append_items(expr_node* items, const_value* aggregate, uint32_t* count) {
       const_value e;
       while (walk.next(&e)) {
         if (++*count > constructor_element_limit()) return 0;
-        aggregate_append(aggregate, &e);
+        aggregate->append(&e);
       }
       continue;
     }
     if (++*count > constructor_element_limit()) return 0;
-    aggregate_append(aggregate, &v);
+    aggregate->append(&v);
   }
   return 1;
 }
@@ -689,17 +790,21 @@ int evaluate_constructor(expr_node* node, const_value* result) {
   // The element count the checks gave the constructor's type decides
   // before anything is built whether it may be folded at all.
   bound_info_entry* b = t->shape_kind == explicit_shape ? t->bound_info.get() : nullptr;
-  if (b && b->rank == 1 && b->lower(0).kind == bk_constant && b->upper(0).kind == bk_constant &&
-      int64_t{b->upper(0).value} - b->lower(0).value + 1 > int64_t{constructor_element_limit()})
-    return 0;
+  int64_t expected = 0;
+  if (b && b->rank == 1 && b->lower(0).kind == bk_constant && b->upper(0).kind == bk_constant) {
+    expected = int64_t{b->upper(0).value} - b->lower(0).value + 1;
+    if (expected > int64_t{constructor_element_limit()}) return 0;
+  }
   uint32_t count = 0;
-  int r = append_items(node->constructor, result, &count);
+  ElementCollector elements(result, expected > 0 ? static_cast<uint32_t>(expected) : 0);
+  int r = append_items(node->constructor, &elements, &count);
   if (r == 0) return 0;
   if (r < 0) {
     const_init(result);
     return 1;
   }
-  result->c.type = explicit_shape_copy(t, aggregate_count(result->c.first_constant));
+  elements.finish();
+  result->c.type = explicit_shape_copy(t, aggregate_count(&result->c));
   return 1;
 }
 
@@ -780,7 +885,7 @@ int evaluate_object(expr_node* node, const_value* result) {
 
 // The component of a structure value whose field entry is field.
 const constant* component_of(const constant* structure, type* t, object* field) {
-  const constant* c = structure->first_constant;
+  const constant* c = aggregate_first(structure);
   for (object* f = t ? t->first_field.get() : nullptr; f && c; f = f->next, c = c->next)
     if (f == field) return c;
   return nullptr;
@@ -798,7 +903,7 @@ int evaluate_field(expr_node* node, const_value* result) {
   if (value_is_array(&base)) {
     type* st = element_type_of(base.c.type);
     aggregate_start(result, node->type);
-    for (const constant* e = base.c.first_constant; e; e = e->next) {
+    for (const constant* e = aggregate_first(&base.c); e; e = e->next) {
       if (e->kind != ck_aggregate) continue;
       const constant* c = component_of(e, st, node->field_var);
       if (!c) return 0;
@@ -894,7 +999,7 @@ int evaluate_constant_expression(expr_node* node, const_value* result, int stric
     if (evaluate(node, result, strict)) {
       if (result->c.kind == ck_aggregate && node->type && node->type->type_code == tk_farray &&
           node->type->shape_kind >= same_shape) {
-        type* t = explicit_shape_copy(node->type, aggregate_count(result->c.first_constant));
+        type* t = explicit_shape_copy(node->type, aggregate_count(&result->c));
         node->type = t;
         result->c.type = t;
       }

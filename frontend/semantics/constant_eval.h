@@ -53,16 +53,20 @@ uint32_t constructor_element_limit();
 void aggregate_start(const_value* result, type* t);
 // Appends a copy of a host-form value to the element chain of an aggregate.
 void aggregate_append(const_value* aggregate, const_value* element);
-// The value entries of an element chain (position and index entries skipped,
-// a repeat entry counted with its count).
-uint32_t aggregate_count(const constant* first);
+// The value entries of an aggregate's elements (position and index entries
+// skipped, a repeat entry counted with its count).
+uint32_t aggregate_count(const constant* aggregate);
 // The element at index (from 0) of an element chain, or null.
 const constant* aggregate_element(const constant* first, uint32_t index);
+// The element at index of an aggregate in host form; false when there is none.
+bool aggregate_element_value(const constant* aggregate, uint32_t index, const_value* out);
 // The elements of an array value in host form, one by one.
 struct ElementWalk {
   const constant* entry;   // next entry of the chain
   const constant* repeat;  // value of a running DATA repeat
   uint32_t repeat_left;    // copies of it still to come
+  packed_elements* packed; // or the packed values ...
+  uint32_t packed_index;   // ... and the next one's index
   explicit ElementWalk(const const_value* v);
   bool next(const_value* out);  // false at the end
 };

@@ -1083,6 +1083,7 @@ int check_constant_entry(constant* c) {
         c->kind = k->kind;
         c->first_constant = k->first_constant;
         c->last_constant = k->last_constant;
+        if (c->kind == ck_aggregate) c->packed = k->packed;
         if (c->kind == ck_value) c->expr = nullptr;
         if (c->kind == ck_expression) c->expr = e;
         return c->kind != ck_error;
@@ -1097,6 +1098,7 @@ int check_constant_entry(constant* c) {
         c->type = v.c.type;
         c->first_constant = v.c.first_constant;
         c->last_constant = v.c.last_constant;
+        c->packed = v.c.packed;
         return 1;
       }
       // The value's type is the constant's also when the expression is kept.
@@ -1109,6 +1111,11 @@ int check_constant_entry(constant* c) {
       return 1;
     }
     case ck_aggregate: {
+      // Packed elements are values of one numeric type.
+      if (c->packed) {
+        check_type_entry(c->packed->type, nullptr);
+        return 1;
+      }
       int ok = 1;
       for (::constant* e = c->first_constant; e; e = e->next)
         if (!check_constant_entry(e)) ok = 0;
@@ -1356,7 +1363,7 @@ int check_assignment(type* destination, expr_link* value_slot) {
       init_constant(agg, ck_aggregate);
       agg->source_pos = c->source_pos;
       ::constant* last = nullptr;
-      for (::constant* e = c->first_constant; e; e = e->next) {
+      for (::constant* e = aggregate_first(c); e; e = e->next) {
         const_value cv;
         const_to_host_form(e, &cv);
         const_convert_to_type(&cv, de);

@@ -923,7 +923,8 @@ void note_host_use_in_type(type* t, object* unit) {
 void note_host_use_in_constant(constant* c, object* unit) {
   if (!c) return;
   if (c->kind == ck_expression) note_host_use_in_expr(c->expr, unit, 0);
-  if (c->kind == ck_aggregate)
+  // Packed elements are numeric values, which name nothing.
+  if (c->kind == ck_aggregate && !c->packed)
     for (constant* e = c->first_constant; e; e = e->next) note_host_use_in_constant(e, unit);
 }
 

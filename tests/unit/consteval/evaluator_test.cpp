@@ -166,6 +166,88 @@ TEST_F(Evaluator, ConstructorsWithImpliedDos) {
   EXPECT_EQ(messages(), "");
 }
 
+// The values of an implied DO are kept side by side in their stored form;
+// the element entries are made once, on demand, as appending would make them.
+TEST_F(Evaluator, ImpliedDoValuesArePacked) {
+  object* i = variable("I", i4(), sc_implied_do_var);
+  expr_node* body = at(ref(i), 4);
+  Eval e = eval(constructor(array_of(i4(), {{1, 1000}}),
+                            {implied_do(enk_implied_do, i, body, num(1), num(1000))}));
+  ASSERT_EQ(e.status, 1);
+  ASSERT_EQ(e.v.c.kind, ck_aggregate);
+  packed_elements* p = e.v.c.packed;
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->count, 1000u);
+  EXPECT_EQ(p->stride, 4u);
+  EXPECT_EQ(e.v.c.first_constant.get(), nullptr);
+  EXPECT_EQ(aggregate_count(&e.v.c), 1000u);
+  std::vector<int32_t> values = ints_of(e.v);
+  ASSERT_EQ(values.size(), 1000u);
+  EXPECT_EQ(values[0], 1);
+  EXPECT_EQ(values[999], 1000);
+  const_value v;
+  ASSERT_TRUE(aggregate_element_value(&e.v.c, 499, &v));
+  EXPECT_EQ(const_int(&v), 500);
+  EXPECT_FALSE(aggregate_element_value(&e.v.c, 1000, &v));
+  EXPECT_EQ(p->first.get(), nullptr);  // no entry made so far
+
+  // Entries: one per value, of the value's type and position, made once
+  // for every copy of the aggregate.
+  constant copy = e.v.c;
+  constant* first = aggregate_first(&e.v.c);
+  uint32_t n = 0;
+  for (constant* c = first; c; c = c->next, ++n) {
+    EXPECT_EQ(c->kind, ck_value);
+    EXPECT_EQ(c->type.get(), i4());
+    EXPECT_EQ(c->source_pos.seq, 4u);
+    EXPECT_EQ(kind_row_of_type(i4())->get_int(c->value), static_cast<int32_t>(n + 1));
+  }
+  EXPECT_EQ(n, 1000u);
+  aggregate_unpack(&copy);
+  EXPECT_EQ(copy.packed.get(), nullptr);
+  EXPECT_EQ(copy.first_constant.get(), first);
+  EXPECT_EQ(copy.last_constant.get(), p->last.get());
+  EXPECT_EQ(aggregate_count(&copy), 1000u);
+
+  // REAL(8) values take 8 bytes each.
+  Eval d = eval(constructor(array_of(r8(), {{1, 3}}),
+                            {implied_do(enk_implied_do, i, at(real(2.5, r8()), 5), num(1), num(3))}));
+  ASSERT_EQ(d.status, 1);
+  ASSERT_NE(d.v.c.packed.get(), nullptr);
+  EXPECT_EQ(d.v.c.packed->stride, 8u);
+  const_value x;
+  ASSERT_TRUE(aggregate_element_value(&d.v.c, 2, &x));
+  EXPECT_EQ(const_real(&x), 2.5);
+  EXPECT_EQ(messages(), "");
+}
+
+// Values of differing positions are chained entries, in order, also when
+// packed values came before them.
+TEST_F(Evaluator, ConstructorValuesOfManyPositionsAreChained) {
+  object* i = variable("I", i4(), sc_implied_do_var);
+  auto loop = [&] { return implied_do(enk_implied_do, i, at(ref(i), 3), num(1), num(3)); };
+  struct Case {
+    expr_node* constructor;
+    std::vector<int32_t> expected;
+  };
+  const Case cases[] = {
+      {constructor(array_of(i4(), {{1, 4}}), {at(num(7), 2), loop()}), {7, 1, 2, 3}},
+      {constructor(array_of(i4(), {{1, 4}}), {loop(), at(num(7), 2)}), {1, 2, 3, 7}},
+      {constructor(array_of(i4(), {{1, 2}}), {at(num(7), 2), at(num(8), 3)}), {7, 8}},
+  };
+  for (const Case& k : cases) {
+    Eval r = eval(k.constructor);
+    ASSERT_EQ(r.status, 1);
+    EXPECT_EQ(r.v.c.packed.get(), nullptr);
+    std::vector<int32_t> chained;
+    for (constant* x = r.v.c.first_constant; x; x = x->next)
+      chained.push_back(kind_row_of_type(x->type)->get_int(x->value));
+    EXPECT_EQ(chained, k.expected);
+    EXPECT_EQ(ints_of(r.v), k.expected);
+  }
+  EXPECT_EQ(messages(), "");
+}
+
 TEST_F(Evaluator, ZeroStrideOfAConstructorImpliedDo) {
   object* i = variable("I", i4(), sc_implied_do_var);
   expr_node* d = implied_do(enk_implied_do, i, ref(i), num(1), num(3), at(num(0), 9));
