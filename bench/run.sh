@@ -209,14 +209,22 @@ for n in 1000 2000 4000; do
   } >common$n.f
   run -3 "tarvo, $n COMMON members, $n references" "$bin/tarvo" common$n.f
 done
+# TEXT written N times, the free-form line continued after every EVERY copies.
+repeat_continued() { # TEXT N EVERY
+  local i
+  for ((i = 1; i <= $2; i++)); do
+    printf '%s' "$1"
+    if [ $((i % $3)) -eq 0 ]; then printf '&\n&'; fi
+  done
+}
 for n in 2500 5000 10000; do
   {
     echo "program p"
     echo "  real :: x"
     printf '  x = '
-    for ((i = 1; i <= n; i++)); do printf '('; [ $((i % 100)) -eq 0 ] && printf '&\n&'; done
+    repeat_continued '(' $n 100
     printf '1.0&\n&'
-    for ((i = 1; i <= n; i++)); do printf ')'; [ $((i % 100)) -eq 0 ] && printf '&\n&'; done
+    repeat_continued ')' $n 100
     echo
     echo "  print *, x"
     echo "end program p"
@@ -228,9 +236,9 @@ for n in 1000 2000 4000; do
     echo "program p"
     echo "  real :: x"
     printf '  x = '
-    for ((i = 1; i <= n; i++)); do printf 'f('; [ $((i % 40)) -eq 0 ] && printf '&\n&'; done
+    repeat_continued 'f(' $n 40
     printf '1.0&\n&'
-    for ((i = 1; i <= n; i++)); do printf ')'; [ $((i % 100)) -eq 0 ] && printf '&\n&'; done
+    repeat_continued ')' $n 100
     echo
     echo "  print *, x"
     echo "contains"

@@ -43,11 +43,11 @@ atom* plain_atom(const char* text) {
 // The reader hands a module file's symbols to this action instead of keeping
 // them in the graph; they are counted, since a copy would lose them.
 int symbols_received = 0;
-void ignore_symbol(atom*, int, void*) { ++symbols_received; }
+void count_symbol(atom*, int, void*) { ++symbols_received; }
 
 il_header* read_file(const char* name) {
   FILE* in = open_il_file_or_exit(name);
-  il_header* header = il_read(in, plain_atom, ignore_symbol);
+  il_header* header = il_read(in, plain_atom, count_symbol);
   std::fclose(in);
   return header;
 }
