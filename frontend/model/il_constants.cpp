@@ -29,6 +29,13 @@ packed_elements* new_packed_elements(type* t, source_pos_record pos, uint32_t co
   return p;
 }
 
+void packed_element_entry(packed_elements* p, uint32_t index, constant* e) {
+  e->source_pos = p->source_pos;
+  init_constant(e, ck_value);
+  e->type = p->type;
+  e->value = p->values() + size_t{index} * p->stride;
+}
+
 namespace {
 // The entries of packed elements, as appending each value one by one to the
 // aggregate makes them: each refers to its value bytes in the block.
@@ -37,10 +44,7 @@ void make_element_entries(packed_elements* p) {
   constant* last = nullptr;
   for (uint32_t i = 0; i < p->count; ++i) {
     constant* e = pool_new<constant>();
-    e->source_pos = p->source_pos;
-    init_constant(e, ck_value);
-    e->type = p->type;
-    e->value = p->values() + size_t{i} * p->stride;
+    packed_element_entry(p, i, e);
     if (last)
       last->next = e;
     else

@@ -538,6 +538,8 @@ struct const_value;
 // A block for count packed elements of type t at pos, its value bytes zeroed.
 packed_elements* new_packed_elements(::type* t, source_pos_record pos, uint32_t count,
                                      uint32_t stride);
+// Makes e the value entry of packed element index (its bytes stay in the block).
+void packed_element_entry(packed_elements* p, uint32_t index, ::constant* e);
 // The first element entry of an aggregate constant, its packed elements (if
 // any) made entries first; every reader of an element chain starts here.
 ::constant* aggregate_first(const constant* c);

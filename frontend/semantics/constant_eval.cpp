@@ -89,10 +89,7 @@ namespace {
 // A packed element in host form.
 void packed_element_value(packed_elements* p, uint32_t index, const_value* out) {
   constant e{};
-  e.source_pos = p->source_pos;
-  init_constant(&e, ck_value);
-  e.type = p->type;
-  e.value = p->values() + size_t{index} * p->stride;
+  packed_element_entry(p, index, &e);
   const_to_host_form(&e, out);
 }
 }  // namespace
