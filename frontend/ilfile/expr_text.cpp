@@ -329,7 +329,11 @@ void write_character_value(const constant* c) {
     put_number(row->kind_value);
     put("_");
   }
+  // A value held short is written as its held characters and a REPEAT of
+  // its pad, never spelt out: the same value in a few bytes.
   uint32_t n = character_constant_length(c);
+  uint32_t held = constant_value_size(c) < n ? constant_value_size(c) : n;
+  if (held < n && c->short_value != 0) n = held;
   std::string text = "\"";
   for (uint32_t i = 0; i < n; ++i) {
     unsigned char ch = c->value[i];
@@ -346,6 +350,22 @@ void write_character_value(const constant* c) {
     }
   }
   text += '"';
+  uint32_t length = character_constant_length(c);
+  if (n < length) {
+    text += "//repeat(";
+    if (row && !default_kind) text += std::to_string(row->kind_value) + "_";
+    unsigned char pad = constant_value_byte(c, n);
+    if (default_kind && pad >= 0x20 && pad < 0x7F && pad != '"') {
+      text += '"';
+      text += static_cast<char>(pad);
+      text += '"';
+    } else {
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "\"\\%02xu\"", pad);
+      text += buf;
+    }
+    text += ", " + std::to_string(length - n) + ")";
+  }
   // The characters of a constant go through the character writer, so that
   // the HTML listing never holds a bare "<" of the program's text.
   put_chars(text);
@@ -551,7 +571,8 @@ std::string fortran_constant_text(const constant* c) {
 
 uint32_t character_constant_length(const constant* c) {
   const type* t = c->type;
-  if (!t || !c->value) return 0;
+  // A value held short may hold no byte at all: its length is its pad's.
+  if (!t || (!c->value && (c->short_value == 0 || constant_value_size(c) != 0))) return 0;
   uint32_t n = t->size;
   if (t->length.kind == bk_constant && t->length.value >= 0 &&
       static_cast<uint32_t>(t->length.value) < n)

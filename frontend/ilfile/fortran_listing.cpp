@@ -738,7 +738,7 @@ void print_format(const label* l) {
   uint32_t n = character_constant_length(c);
   std::string text;
   for (uint32_t i = 0; i < n; ++i) {
-    unsigned char ch = c->value[i];
+    unsigned char ch = constant_value_byte(c, i);
     if (ch >= 0x20 && ch < 0x7F) {
       text += static_cast<char>(ch);
     } else {

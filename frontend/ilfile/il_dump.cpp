@@ -4,6 +4,7 @@
 // (il_schema.h), with a listing codec that collects labelled lines; a few
 // kinds then show their lines in another order than the file's.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <type_traits>
@@ -139,9 +140,25 @@ const kind_row* value_row(const constant* c, int family, uint32_t values) {
   return row;
 }
 
+// Stands for the pad of a value held short in the listing's texts, which
+// never hold the byte otherwise (dump_quoted writes it as an escape): put
+// spells the pad out as it writes, so that no text as long as the value
+// is made. The mark, the pad's count, the mark, one pad character as
+// quoted, the mark.
+constexpr char pad_mark = '\x01';
+
 // A character value, quoted.
 std::string character_value_text(const constant* c) {
-  return dump_quoted(reinterpret_cast<const char*>(c->value.get()), character_constant_length(c));
+  uint32_t n = character_constant_length(c);
+  uint32_t held = c->short_value != 0 && constant_value_size(c) < n ? constant_value_size(c) : n;
+  if (held == n) return dump_quoted(reinterpret_cast<const char*>(c->value.get()), n);
+  const char* value = c->value ? reinterpret_cast<const char*>(c->value.get()) : "";
+  std::string text = dump_quoted(value, held);
+  text.pop_back();  // the closing quote comes after the pad
+  char pad = static_cast<char>(constant_value_byte(c, held));
+  std::string pad_text = dump_quoted(&pad, 1);
+  text += pad_mark + std::to_string(n - held) + pad_mark + pad_text.substr(1, pad_text.size() - 2) + pad_mark;
+  return text + "\"";
 }
 
 // The value of a ck_value constant by its type: the label of its field and
@@ -347,7 +364,7 @@ struct IlDumpCodec {
   void atom_text(const char*, const char*&, uint32_t&) {}
   void bound(const char* name, bound_record& b) { add(name, bound_text(b)); }
   void block_size(const char* name, bound_info_entry& e) { add(name, unsigned_text(bound_info_size(e.rank))); }
-  void value_bytes(const char* name, pool_ref_field<uint8_t>&, const type*) { add(name, ""); }
+  void value_bytes(const char* name, constant&) { add(name, ""); }
   void require(bool) {}
   void begin_group(const char* name) {
     lines.push_back({name, std::string(name) + ":"});
@@ -516,7 +533,27 @@ Lines entry_lines(void* entry, int kind) {
   return lines;
 }
 
-void put(const std::string& text) { std::fwrite(text.data(), 1, text.size(), il_dump.stream); }
+void put_bytes(const char* p, size_t n) { std::fwrite(p, 1, n, il_dump.stream); }
+
+// Writes a text, the pad of a value held short spelt out (pad_mark).
+void put(const std::string& text) {
+  size_t at = 0;
+  for (;;) {
+    size_t mark = text.find(pad_mark, at);
+    size_t count_end = mark == std::string::npos ? mark : text.find(pad_mark, mark + 1);
+    size_t pad_end = count_end == std::string::npos ? count_end : text.find(pad_mark, count_end + 1);
+    if (pad_end == std::string::npos) break;
+    put_bytes(text.data() + at, mark - at);
+    uint64_t count = std::strtoull(text.c_str() + mark + 1, nullptr, 10);
+    std::string pad = text.substr(count_end + 1, pad_end - count_end - 1);
+    std::string chunk;
+    for (uint32_t i = 0; i < 4096; ++i) chunk += pad;
+    for (; count >= 4096; count -= 4096) put_bytes(chunk.data(), chunk.size());
+    put_bytes(chunk.data(), static_cast<size_t>(count) * pad.size());
+    at = pad_end + 1;
+  }
+  put_bytes(text.data() + at, text.size() - at);
+}
 
 // One entry: the head line, then its fields. Atoms show only where they are
 // referred to.

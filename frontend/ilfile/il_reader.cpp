@@ -58,7 +58,7 @@ struct BlockAt {
 
 // Value bytes read for a constant: they must be as many as its type's size.
 struct ValueCheck {
-  const ::type* value_type;
+  ::constant* entry;
   uint32_t length;
 };
 
@@ -675,7 +675,8 @@ struct IlReadCodec {
     rd.blocks.push_back({rd.cur_index, s, &e});
     rd.seen[ilk_bound_info_entry] += s;
   }
-  void value_bytes(const char*, pool_ref_field<uint8_t>& value, const type* t) {
+  void value_bytes(const char*, constant& e) {
+    pool_ref_field<uint8_t>& value = e.value;
     value = nullptr;
     int32_t n = 0;
     if (!read_field_i32(&n)) return;
@@ -698,7 +699,7 @@ struct IlReadCodec {
     }
     rd.seen[ilk_value_pool] += len;
     if (len) value = bytes;
-    rd.value_checks.push_back({t, len});
+    rd.value_checks.push_back({&e, len});
   }
   void begin_group(const char*) {}
   void end_group() {}
@@ -992,10 +993,15 @@ void resolve_atoms() {
   }
 }
 
+// A value holds its type's size in bytes; a CHARACTER value may hold fewer,
+// the rest of its length being pad (held short), never more.
 void check_values() {
   for (const ValueCheck& v : rd.value_checks) {
-    uint32_t need = v.value_type ? v.value_type->size : 0;
-    if (need != v.length) return fail(il_read_bad_value);
+    const ::type* t = v.entry->type;
+    uint32_t need = t ? t->size : 0;
+    bool short_chars = t && t->type_code == tk_fcharacter && v.length < need;
+    if (need != v.length && !short_chars) return fail(il_read_bad_value);
+    constant_set_value_size(v.entry, v.length);
   }
 }
 

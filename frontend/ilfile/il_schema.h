@@ -20,7 +20,8 @@
 //   atom_text(name, const char*&, uint32_t& length)  an atom's name
 //   bound(name, bound_record&)              bound kind and its value
 //   block_size(name, bound_info_entry&)     size field of a bounds block
-//   value_bytes(name, pool_ref_field<uint8_t>&, const type*)  a constant's value bytes
+//   value_bytes(name, constant&)  a constant's value bytes (its value, type and
+//                                 short_value)
 //   require(bool)                           reader: reject the file when false
 //   begin_group(name); end_group()          the fields between form one group
 #pragma once
@@ -159,17 +160,17 @@ void il_fields(C& c, constant& e) {
   if (C::writing && c.module_mode() && e.kind == ck_expression) {
     uint8_t as_value = ck_value;  // module files keep the value, not the formula
     c.code("kind", as_value, ck_count);
-    c.value_bytes("value", e.value, e.type);
+    c.value_bytes("value", e);
     return;
   }
   c.code("kind", e.kind, ck_count);
   switch (e.kind) {
     case ck_value:
-      c.value_bytes("value", e.value, e.type);
+      c.value_bytes("value", e);
       break;
     case ck_expression:
       c.ref("variant.formula.expr", e.expr);
-      c.value_bytes("value", e.value, e.type);
+      c.value_bytes("value", e);
       break;
     case ck_aggregate:
       c.ref("first_constant", e.first_constant);

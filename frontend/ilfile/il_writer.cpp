@@ -184,8 +184,10 @@ void put_text(const char* s) {
   if (n) put_bytes(s, n);
 }
 
-// The bytes a constant's value occupies: its type's size.
-uint32_t value_length(const type* t) { return t ? t->size : 0; }
+// The bytes a constant's value occupies in the file: those it holds, its
+// type's size but for a CHARACTER value held short, whose count is then
+// below the size (the rest is pad).
+uint32_t value_length(const constant* c) { return constant_value_size(c); }
 
 struct IlWriteCodec {
   static constexpr bool writing = true;
@@ -246,8 +248,9 @@ struct IlWriteCodec {
     put_separator();
     put_decimal(bound_info_size(e.rank));
   }
-  void value_bytes(const char*, pool_ref_field<uint8_t>& value, const type* t) {
-    uint32_t n = value_length(t);
+  void value_bytes(const char*, constant& e) {
+    const pool_ref_field<uint8_t>& value = e.value;
+    uint32_t n = value_length(&e);
     if (n && !value) il_writer_fault("IL constant without its value bytes");
     put_separator();
     put_decimal(n);
@@ -313,7 +316,7 @@ void il_numbering_pass(void* entry, int kind, uint32_t) {
     case ilk_constant: {
       auto* e = static_cast<constant*>(entry);
       if (e->kind == ck_value || e->kind == ck_expression) {
-        uint32_t n = value_length(e->type);
+        uint32_t n = value_length(e);
         if (wr.counts[ilk_value_pool] > UINT32_MAX - n) catastrophe_here(msg_too_many_entries);
         wr.counts[ilk_value_pool] += n;
       }

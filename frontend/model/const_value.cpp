@@ -27,6 +27,11 @@ uint32_t char_length(::type* t) {
   return static_cast<uint32_t>(len->value);
 }
 
+bool has_constant_length(::type* t) {
+  bound_record* len = char_len_record(t);
+  return len != nullptr && len->kind == bk_constant && len->value >= 0;
+}
+
 uint8_t* storage_alloc(uint32_t n) {
   return static_cast<uint8_t*>(pool_alloc_zeroed(n == 0 ? 1 : n));
 }
@@ -101,8 +106,8 @@ void const_set_kind(const_value* v, int ck) {
   ::constant& c = v->c;
   c.kind = static_cast<uint8_t>(ck);
   switch (ck) {
-    case ck_value: c.value = nullptr; break;
-    case ck_expression: c.value = nullptr; c.expr = nullptr; break;
+    case ck_value: c.value = nullptr; c.short_value = 0; break;
+    case ck_expression: c.value = nullptr; c.expr = nullptr; c.short_value = 0; break;
     case ck_aggregate:
       c.first_constant = nullptr;
       c.last_constant = nullptr;
@@ -137,6 +142,48 @@ void const_set_real(const_value* v, double value, int part) {
 
 const uint8_t* const_chars(const const_value* v) {
   return v->c.value != nullptr ? v->c.value : v->inline_value;
+}
+
+uint32_t const_chars_held(const const_value* v) {
+  const kind_row* row = kind_row_of_type(v->c.type);
+  uint32_t unit = row != nullptr && row->size != 0 ? row->size : 1;
+  uint32_t held = v->c.short_value != 0 ? constant_value_size(&v->c) / unit : char_length(v->c.type);
+  uint32_t len = char_length(v->c.type);
+  return held < len ? held : len;
+}
+
+int32_t const_char_code(const const_value* v, uint32_t i) {
+  const kind_row* row = kind_row_of_type(v->c.type);
+  if (i >= const_chars_held(v)) return row != nullptr ? static_cast<uint8_t>(row->pad) : ' ';
+  uint32_t unit = row != nullptr && row->size != 0 ? row->size : 1;
+  return character_code(row, const_chars(v) + size_t{i} * unit);
+}
+
+void const_set_chars(const_value* v, ::type* t, const uint8_t* text, uint32_t held) {
+  const kind_row* row = kind_row_of_type(t);
+  uint32_t unit = row != nullptr && row->size != 0 ? row->size : 1;
+  uint32_t len = char_length(t);
+  if (held > len) held = len;
+  bool short_form = len - held > short_value_min_pad;
+  uint32_t keep = short_form ? held : len;
+  // Copy first: text may lie in v's own storage.
+  std::string old;
+  if (held != 0) old.assign(reinterpret_cast<const char*>(text), size_t{held} * unit);
+  source_pos_record pos = v->c.source_pos;
+  uint8_t* bytes = const_init_sized(v, keep * unit);
+  std::memcpy(bytes, old.data(), old.size());
+  if (keep > held) {
+    uint8_t pad[8] = {};
+    if (row != nullptr) row->set_int(static_cast<uint8_t>(row->pad), pad); else pad[0] = ' ';
+    if (unit == 1) {
+      std::memset(bytes + held, pad[0], keep - held);
+    } else {
+      for (uint32_t i = held; i < keep; ++i) std::memcpy(bytes + size_t{i} * unit, pad, unit);
+    }
+  }
+  v->c.type = t;
+  v->c.source_pos = pos;
+  if (short_form) v->c.short_value = short_value_flag | held * unit;
 }
 
 void const_to_host_form(const ::constant* source, const_value* dest) {
@@ -206,7 +253,7 @@ void const_to_indirect(const_value* v) {
     }
     case tk_fcharacter: {
       if (v->c.value != nullptr) break;
-      uint32_t len = char_length(t);
+      uint32_t len = constant_value_size(&v->c);
       uint8_t* s = storage_alloc(len);
       std::memcpy(s, v->inline_value, len < const_inline_size ? len : const_inline_size);
       v->c.value = s;
@@ -279,26 +326,25 @@ int const_convert_to_type(const_value* v, ::type* target) {
       break;
     }
     case tk_fcharacter: {
-      const uint8_t* chars = const_chars(v);
+      // The source's own type answers for its characters until it is replaced.
+      v->c.type = source;
       if (to == tk_integer) {
-        int32_t first = character_code(kind_row_of_type(source), chars);
+        int32_t first = const_chars_held(v) > 0 || char_length(source) == 0
+                            ? character_code(kind_row_of_type(source), const_chars(v))
+                            : const_char_code(v, 0);
+        v->c.type = target;
         std::memset(v->inline_value, 0, sizeof v->inline_value);
         v->c.value = nullptr;
+        v->c.short_value = 0;
         const_set_int(v, first);
-      } else if (to == tk_fcharacter) {
-        uint32_t l = char_length(source);
-        uint32_t len = char_length(target);
-        if (l < len) {
-          const kind_row* row = kind_row_of_type(target);
-          char pad = row != nullptr ? row->pad : ' ';
-          std::string old(reinterpret_cast<const char*>(chars), l);
-          source_pos_record pos = v->c.source_pos;
-          uint8_t* bytes = const_init_sized(v, len);
-          std::memcpy(bytes, old.data(), l);
-          std::memset(bytes + l, pad, len - l);
-          v->c.type = target;
-          v->c.source_pos = pos;
-        }
+      } else if (to == tk_fcharacter && has_constant_length(target) &&
+                 (v->c.short_value != 0 || char_length(target) > char_length(source))) {
+        // Padded to a longer length, a long pad not stored, or cut (a value
+        // held short) to a length that may need its pad spelt out
+        // (const_set_chars). A value cut otherwise keeps its bytes.
+        const_set_chars(v, target, const_chars(v), const_chars_held(v));
+      } else {
+        v->c.type = target;
       }
       break;
     }

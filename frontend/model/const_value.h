@@ -44,8 +44,20 @@ int32_t const_int(const const_value* v);
 void const_set_int(const_value* v, int32_t value);
 double const_real(const const_value* v, int part = 0);  // part 1: imaginary
 void const_set_real(const_value* v, double value, int part = 0);
-// The characters of a CHARACTER value (inline or out of line).
+// The held characters of a CHARACTER value (inline or out of line).
 const uint8_t* const_chars(const const_value* v);
+// How many characters a CHARACTER value holds: its length, or fewer when it
+// is held short and the rest of its length is its kind's pad character.
+uint32_t const_chars_held(const const_value* v);
+// The code of character i (below the length) of a CHARACTER value: a held
+// character or the pad. Every reader of a value's characters past those
+// held goes through here.
+int32_t const_char_code(const const_value* v, uint32_t i);
+// Makes v a CHARACTER value of type t (of constant length) whose first held
+// characters are at text (which may lie in v itself), the rest pad: held
+// short when more than short_value_min_pad pad characters follow, else
+// with every byte. The position is kept.
+void const_set_chars(const_value* v, ::type* t, const uint8_t* text, uint32_t held);
 
 // The kind-table row of an intrinsic type (COMPLEX uses the REAL rows), or
 // null for other types.

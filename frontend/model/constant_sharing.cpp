@@ -65,8 +65,8 @@ uint32_t constant_hash(const constant* c) {
       uint32_t length = t->length.kind == bk_constant ? static_cast<uint32_t>(t->length.value) : 0;
       h = 100;
       if (length > 0 && v)
-        h += length + 64u * static_cast<uint32_t>(signed_byte(v, 0)) +
-             static_cast<uint32_t>(signed_byte(v, length - 1));
+        h += length + 64u * static_cast<uint32_t>(static_cast<int8_t>(constant_value_byte(c, 0))) +
+             static_cast<uint32_t>(static_cast<int8_t>(constant_value_byte(c, length - 1)));
       break;
     }
     default:
@@ -85,7 +85,15 @@ int constant_equal(const constant* a, const constant* b) {
       uint32_t n = value_size(a);
       if (n == 0) return 1;
       if (!a->value || !b->value) return a->value == b->value;
-      return std::memcmp(a->value, b->value, n) == 0;
+      // Values held short compare as their held bytes, then the pad that
+      // follows the shorter of them; past both, pad meets pad.
+      uint32_t held_a = constant_value_size(a), held_b = constant_value_size(b);
+      uint32_t both = held_a < held_b ? held_a : held_b;
+      if (std::memcmp(a->value, b->value, both) != 0) return 0;
+      uint32_t either = held_a < held_b ? held_b : held_a;
+      for (uint32_t i = both; i < either; ++i)
+        if (constant_value_byte(a, i) != constant_value_byte(b, i)) return 0;
+      return 1;
     }
     case ck_aggregate: {
       const constant* x = aggregate_first(a);

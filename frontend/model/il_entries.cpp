@@ -6,6 +6,7 @@
 
 #include "frontend/base/diagnostics.h"
 #include "frontend/base/pools.h"
+#include "frontend/model/const_value.h"
 #include "frontend/model/constant_sharing.h"
 #include "frontend/model/line_map.h"
 #include "frontend/model/types.h"
@@ -259,6 +260,7 @@ void init_constant(constant* c, int ck) {
   switch (ck) {
     case ck_value:
       c->value = nullptr;
+      c->short_value = 0;
       break;
     case ck_expression:
     case ck_aggregate:
@@ -282,6 +284,29 @@ void init_constant(constant* c, int ck) {
     default:
       break;
   }
+}
+
+uint32_t constant_value_size(const constant* c) {
+  uint32_t size = c->type ? c->type->size : 0;
+  if (c->short_value == 0) return size;
+  // A type whose size is not yet worked out does not cut the value.
+  uint32_t held = c->short_value & ~short_value_flag;
+  return size != 0 && size < held ? size : held;
+}
+
+void constant_set_value_size(constant* c, uint32_t n) {
+  uint32_t size = c->type ? c->type->size : 0;
+  c->short_value = n < size ? (short_value_flag | n) : 0;
+}
+
+uint8_t constant_value_byte(const constant* c, uint32_t i) {
+  uint32_t held = constant_value_size(c);
+  if (i < held) return c->value[i];
+  const kind_row* row = kind_row_of_type(c->type);
+  if (row == nullptr || row->size <= 1) return row != nullptr ? static_cast<uint8_t>(row->pad) : ' ';
+  uint8_t pad[8] = {};
+  row->set_int(static_cast<uint8_t>(row->pad), pad);
+  return pad[(i - held) % row->size];
 }
 
 constant* new_il_constant_copy(const constant& stored) {

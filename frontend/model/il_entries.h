@@ -92,6 +92,11 @@ struct constant {
     struct {                   // ck_value, ck_expression
       pool_ref_field<uint8_t> value;  // the value bytes
       pool_ref_field<::expr_node> expr;       // ck_expression: variant.formula.expr
+      // 0: value holds the type's size in bytes. Else a CHARACTER value that
+      // holds fewer (short_value_flag | their count): the rest of its
+      // length is its kind's pad character, held by no byte. Read through
+      // constant_value_size and constant_value_byte.
+      uint32_t short_value;
     };
     struct {                   // ck_aggregate: the elements, chained by next
       pool_ref_field<::constant> first_constant;
@@ -531,6 +536,19 @@ void init_error_constant(::constant* c);
 void init_constant(::constant* c, int ck);
 // A new constant entry copying a constant in stored form (header 0, no next).
 ::constant* new_il_constant_copy(const constant& stored);
+inline constexpr uint32_t short_value_flag = 0x80000000u;
+// A CHARACTER value is held short, its pad left out, only when more than
+// this many pad characters would follow its held bytes.
+inline constexpr uint32_t short_value_min_pad = 65536;
+// The value bytes that a ck_value or ck_expression constant holds: its
+// type's size, or fewer for a CHARACTER value held short.
+uint32_t constant_value_size(const constant* c);
+// Marks a CHARACTER constant as holding the first n bytes of its value
+// (all of them when n is not below its type's size).
+void constant_set_value_size(constant* c, uint32_t n);
+// Byte i (below the type's size) of a constant's value: a held byte, or
+// the matching byte of its kind's pad character.
+uint8_t constant_value_byte(const constant* c, uint32_t i);
 struct const_value;
 // A constant entry from a working value: its storage made persistent (stored
 // form), its header copied into a new entry whose next is cleared.

@@ -169,9 +169,15 @@ namespace {
 void cut_substring(const_value* v, uint32_t start, uint32_t length) {
   const kind_row* row = kind_row_of_type(v->c.type);
   uint32_t unit = row ? row->size : 1;
-  std::vector<uint8_t> text(const_chars(v) + size_t{start - 1} * unit,
-                            const_chars(v) + (size_t{start - 1} + length) * unit);
-  make_char_value(v, v->c.type, text.data(), length);
+  // Of a value held short, only the held characters in the range are
+  // copied; the rest of the range is pad.
+  uint32_t held = const_chars_held(v);
+  uint32_t first = start - 1;
+  uint32_t end = held < first + length ? held : first + length;
+  uint32_t count = end > first ? end - first : 0;
+  const uint8_t* chars = const_chars(v) + (count != 0 ? size_t{first} * unit : 0);
+  std::vector<uint8_t> text(chars, chars + size_t{count} * unit);
+  make_char_value(v, v->c.type, text.data(), length, count);
 }
 
 // Evaluates a substring position; 1 with the value (or with *dflt), 0 when

@@ -174,19 +174,11 @@ bool ElementWalk::next(const_value* out) {
 }
 
 void make_char_value(const_value* result, type* char_kind_type, const uint8_t* text,
-                     uint32_t length) {
-  source_pos_record pos = result->c.source_pos;
+                     uint32_t length, uint32_t held) {
   uint32_t row = char_kind_type && char_kind_type->type_code == tk_fcharacter
                      ? char_kind_type->kind
                      : kind_defaults.default_character;
-  const kind_row* k = kind_row_of(kf_character, row);
-  uint32_t unit = k ? k->size : 1;
-  // Copy first: text may point into result's own inline area.
-  std::vector<uint8_t> copy(text, text + static_cast<size_t>(length) * unit);
-  uint8_t* bytes = const_init_sized(result, length * unit);
-  if (!copy.empty()) std::memcpy(bytes, copy.data(), copy.size());
-  result->c.type = character_type(row, false, length);
-  result->c.source_pos = pos;
+  const_set_chars(result, character_type(row, false, length), text, held < length ? held : length);
 }
 
 bool bound_value(const bound_record& b, int32_t* value) {
@@ -309,14 +301,16 @@ void set_logical(const_value* r, type* t, bool b) {
   const_set_int(r, b ? 1 : 0);
 }
 
-// Character comparison with blank padding: <0, 0 or >0.
+}  // namespace
+
 int compare_chars(const const_value* a, const const_value* b) {
   const kind_row* row = kind_row_of_type(element_type_of(a->c.type));
   uint32_t unit = row ? row->size : 1;
   uint8_t pad_bytes[4] = {};
   int32_t pad = row ? static_cast<uint8_t>(row->pad) : ' ';
   if (row) row->set_int(pad, pad_bytes);
-  uint32_t la = char_length_of(a->c.type), lb = char_length_of(b->c.type);
+  // Past the characters that either value holds, pad meets pad.
+  uint32_t la = const_chars_held(a), lb = const_chars_held(b);
   const uint8_t* ta = const_chars(a);
   const uint8_t* tb = const_chars(b);
   uint32_t n = la > lb ? la : lb;
@@ -327,6 +321,8 @@ int compare_chars(const const_value* a, const const_value* b) {
   }
   return 0;
 }
+
+namespace {
 
 bool report(int msg, const const_value* r) {
   if (msg == 0) return true;
@@ -440,11 +436,26 @@ int fold_binary_operation(int op, const const_value* left, const const_value* ri
   switch (op) {
     case eok_concat: {
       uint32_t ll = char_length_of(l.c.type), lr = char_length_of(r.c.type);
+      if (uint64_t{ll} + lr > 0x7FFFFFFFu) {  // no string of that length can be made
+        error_at(147, result->c.source_pos);
+        return 0;
+      }
+      // The left operand's pad is spelt out only when the right operand
+      // holds characters after it; a result that would hold more than a
+      // constant may is not folded.
+      uint32_t hl = const_chars_held(&l), hr = const_chars_held(&r);
+      uint32_t held = hr == 0 ? hl : ll + hr;
+      if (held > max_constant_elements) return 0;
       const kind_row* row = kind_row_of_type(l.c.type);
       uint32_t unit = row ? row->size : 1;
-      std::vector<uint8_t> text(const_chars(&l), const_chars(&l) + ll * unit);
-      text.insert(text.end(), const_chars(&r), const_chars(&r) + lr * unit);
-      make_char_value(result, l.c.type, text.data(), ll + lr);
+      std::vector<uint8_t> text(const_chars(&l), const_chars(&l) + size_t{hl} * unit);
+      if (hr != 0) {
+        uint8_t pad[8] = {' '};
+        if (row) row->set_int(static_cast<uint8_t>(row->pad), pad);
+        for (uint32_t i = hl; i < ll; ++i) text.insert(text.end(), pad, pad + unit);
+        text.insert(text.end(), const_chars(&r), const_chars(&r) + size_t{hr} * unit);
+      }
+      make_char_value(result, l.c.type, text.data(), ll + lr, held);
       return 1;
     }
     case eok_land: set_logical(result, result_type, truth(&l) && truth(&r)); return 1;

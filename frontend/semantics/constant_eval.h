@@ -74,9 +74,13 @@ struct ElementWalk {
 bool value_is_array(const const_value* v);
 // The constant character length of a CHARACTER type (0 when not constant).
 uint32_t char_length_of(type* t);
-// A CHARACTER value of the type's kind and the given length, holding text.
+// A CHARACTER value of the type's kind and the given length whose first
+// held characters are text's, the rest pad (see const_set_chars).
 void make_char_value(const_value* result, type* char_kind_type, const uint8_t* text,
-                     uint32_t length);
+                     uint32_t length, uint32_t held = UINT32_MAX);
+// Compares two CHARACTER values, the shorter padded with blanks (its
+// kind's pad): <0, 0 or >0.
+int compare_chars(const const_value* a, const const_value* b);
 // For an array type whose shape is given by reference: a copy with explicit
 // bounds (from the reference, else 1..count for rank 1); else t itself.
 type* explicit_shape_copy(type* t, uint32_t count);

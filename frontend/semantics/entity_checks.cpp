@@ -92,6 +92,7 @@ int finish_initializer(object* o) {
     if (const_convert_to_type(&v, o->type)) {
       const_to_indirect(&v);
       c->value = v.c.value;
+      c->short_value = v.c.short_value;
       c->type = o->type;
     }
   }

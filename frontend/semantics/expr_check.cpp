@@ -1084,6 +1084,7 @@ int check_constant_entry(constant* c) {
         c->first_constant = k->first_constant;
         c->last_constant = k->last_constant;
         if (c->kind == ck_aggregate) c->packed = k->packed;
+        if (c->kind == ck_value || c->kind == ck_expression) c->short_value = k->short_value;
         if (c->kind == ck_value) c->expr = nullptr;
         if (c->kind == ck_expression) c->expr = e;
         return c->kind != ck_error;
@@ -1104,6 +1105,7 @@ int check_constant_entry(constant* c) {
       // The value's type is the constant's also when the expression is kept.
       c->type = v.c.type;
       c->value = v.c.value;
+      c->short_value = v.c.short_value;
       if (!driver_options.keep_expressions) {
         c->kind = ck_value;
         c->expr = nullptr;
@@ -1507,23 +1509,7 @@ int const_char_compare(constant* a, constant* b) {
   const_value va, vb;
   const_to_host_form(a, &va);
   const_to_host_form(b, &vb);
-  type* ta = a->type;
-  type* tb = b->type;
-  uint32_t la = ta && ta->length.kind == bk_constant ? static_cast<uint32_t>(ta->length.value) : 0;
-  uint32_t lb = tb && tb->length.kind == bk_constant ? static_cast<uint32_t>(tb->length.value) : 0;
-  const kind_row* row = kind_row_of(kf_character, ta ? ta->kind : 0);
-  if (!row) row = kind_row_of(kf_character, 0);
-  uint32_t element = row->size ? row->size : 1;
-  const uint8_t* ca = const_chars(&va);
-  const uint8_t* cb = const_chars(&vb);
-  int32_t pad = static_cast<unsigned char>(row->pad);
-  uint32_t n = la > lb ? la : lb;
-  for (uint32_t i = 0; i < n; ++i) {
-    int32_t x = i < la ? row->get_int(ca + i * element) : pad;
-    int32_t y = i < lb ? row->get_int(cb + i * element) : pad;
-    if (x != y) return x > y ? 1 : -1;
-  }
-  return 0;
+  return compare_chars(&va, &vb);
 }
 
 int char_len_compare(type* t, int32_t n) {

@@ -160,8 +160,9 @@ char pad_of(type* t) {
   return row && row->pad ? row->pad : ' ';
 }
 
+// The pad that follows the characters a value holds is trimmed with them.
 uint32_t len_trim(const const_value* v) {
-  uint32_t n = text_length(v);
+  uint32_t n = const_chars_held(v);
   const uint8_t* s = const_chars(v);
   char pad = pad_of(v->c.type);
   while (n > 0 && s[n - 1] == static_cast<uint8_t>(pad)) --n;
@@ -172,15 +173,36 @@ uint32_t len_trim(const const_value* v) {
 // character not in SET) of s: the first position, or 0 when there is none.
 // INDEX of an empty SUB is 1. (BACK is LOGICAL, so a reference with BACK
 // does not fold.)
-int32_t string_search(int row, const uint8_t* s, uint32_t len, const uint8_t* set, uint32_t set_len) {
-  for (uint32_t i = 0; i < len || (row == ir_index && i == len); ++i) {
+// Characters past those held are pad: every position of s that starts in
+// its pad looks alike, so the search stops at the first of them.
+int32_t string_search(int row, const const_value* string, const const_value* set) {
+  uint32_t len = text_length(string), set_len = text_length(set);
+  uint32_t held = const_chars_held(string), set_held = const_chars_held(set);
+  const uint8_t* s = const_chars(string);
+  const uint8_t* t = const_chars(set);
+  uint8_t pad = static_cast<uint8_t>(pad_of(string->c.type));
+  auto at = [&](uint32_t i) { return i < held ? s[i] : pad; };
+  // Whether SUB matches s at i: its held characters one by one, then its
+  // pad against the held characters of s that it covers.
+  auto matches_at = [&](uint32_t i) {
+    for (uint32_t k = 0; k < set_held; ++k)
+      if (at(i + k) != t[k]) return false;
+    for (uint32_t k = i + set_held; k < held && k < i + set_len; ++k)
+      if (s[k] != pad) return false;
+    return true;
+  };
+  auto in_set = [&](uint8_t c) {
+    return (set_held && std::memchr(t, c, set_held) != nullptr) || (c == pad && set_held < set_len);
+  };
+  uint32_t last = held < len ? held : len - (len != 0);  // the first pad position, or the last
+  for (uint32_t i = 0; i <= last; ++i) {
     bool found;
     if (row == ir_index)
-      found = i + set_len <= len && (set_len == 0 || std::memcmp(s + i, set, set_len) == 0);
+      found = uint64_t{i} + set_len <= len && matches_at(i);
     else
-      found = (set_len && std::memchr(set, s[i], set_len) != nullptr) == (row == ir_scan);
+      found = i < len && in_set(at(i)) == (row == ir_scan);
     if (found) return static_cast<int32_t>(i + 1);
-    if (row == ir_index && i + set_len >= len) break;
+    if (row == ir_index && uint64_t{i} + set_len >= len) break;
   }
   return 0;
 }
@@ -212,26 +234,32 @@ bool elemental_element(int row, const_value* r, const const_value* v, int n,
     }
     case ir_ichar:
     case ir_iachar: {
-      int32_t code = text_length(&v[0]) == 0 ? 0 : character_code(kind_row_of_type(v[0].c.type), const_chars(&v[0]));
+      int32_t code = text_length(&v[0]) == 0 ? 0 : const_char_code(&v[0], 0);
       const_set_int(r, code);
       return true;
     }
     case ir_int: const_set_int(r, w(0)); return true;
     case ir_adjustl:
     case ir_adjustr: {
+      // ADJUSTL keeps a value held short short; ADJUSTR would spell out
+      // its pad in front, and is not folded when that is more than a
+      // constant may hold.
       uint32_t len = text_length(&v[0]);
+      uint32_t held = const_chars_held(&v[0]);
       const uint8_t* s = const_chars(&v[0]);
       uint8_t pad = static_cast<uint8_t>(pad_of(v[0].c.type));
-      std::vector<uint8_t> out(len, ' ');
       if (row == ir_adjustl) {
         uint32_t lead = 0;
-        while (lead < len && s[lead] == pad) ++lead;
-        if (len > lead) std::memcpy(out.data(), s + lead, len - lead);
-      } else {
-        uint32_t kept = len_trim(&v[0]);
-        if (kept > 0) std::memcpy(out.data() + (len - kept), s, kept);
+        while (lead < held && s[lead] == pad) ++lead;
+        std::vector<uint8_t> out(s + lead, s + held);
+        make_char_value(r, v[0].c.type, out.data(), len, held - lead);
+        return true;
       }
-      make_char_value(r, v[0].c.type, out.data(), len);
+      uint32_t kept = len_trim(&v[0]);
+      if (kept > 0 && len > max_constant_elements) return false;
+      std::vector<uint8_t> out(kept > 0 ? len : 0, ' ');
+      if (kept > 0) std::memcpy(out.data() + (len - kept), s, kept);
+      make_char_value(r, v[0].c.type, out.data(), len, kept > 0 ? len : 0);
       return true;
     }
     case ir_dim: case ir_idim: const_set_int(r, fortran_dim(w(0), w(1))); return true;
@@ -251,8 +279,7 @@ bool elemental_element(int row, const_value* r, const const_value* v, int n,
     case ir_index:
     case ir_scan:
     case ir_verify: {
-      const_set_int(r, string_search(row, const_chars(&v[0]), text_length(&v[0]), const_chars(&v[1]),
-                                     text_length(&v[1])));
+      const_set_int(r, string_search(row, &v[0], &v[1]));
       return true;
     }
     case ir_max: case ir_max0: case ir_min: case ir_min0: {
@@ -509,12 +536,22 @@ int fold_repeat(expr_node* call, const_value* result) {
     fail_argument(292, a.node[1]);
     return 0;
   }
-  if (total > max_constant_elements) return 0;
+  // Every copy but the last spells out the pad of a value held short; the
+  // pad at the end of the last is not held (nor anything of a value that
+  // is all pad).
+  uint32_t held = len_trim(&s);
+  uint64_t total_held = copies == 0 || held == 0 ? 0 : total - len + held;
+  if (total_held > max_constant_elements) return 0;
+  std::vector<uint8_t> copy(const_chars(&s), const_chars(&s) + size_t{held} * unit);
+  uint8_t pad[8] = {' '};
+  if (row) row->set_int(static_cast<uint8_t>(row->pad), pad);
+  if (copies > 1)
+    for (uint32_t i = held; i < len; ++i) copy.insert(copy.end(), pad, pad + unit);
   std::vector<uint8_t> text;
-  text.reserve(static_cast<size_t>(total) * unit);
-  for (int32_t i = 0; i < copies; ++i)
-    text.insert(text.end(), const_chars(&s), const_chars(&s) + static_cast<size_t>(len) * unit);
-  make_char_value(result, s.c.type, text.data(), static_cast<uint32_t>(total));
+  text.reserve(static_cast<size_t>(total_held) * unit);
+  for (int32_t i = 0; held != 0 && i < copies; ++i)
+    text.insert(text.end(), copy.begin(), copy.begin() + static_cast<ptrdiff_t>(i + 1 < copies ? copy.size() : size_t{held} * unit));
+  make_char_value(result, s.c.type, text.data(), static_cast<uint32_t>(total), static_cast<uint32_t>(total_held));
   return 1;
 }
 
@@ -529,7 +566,10 @@ int fold_trim(expr_node* call, const_value* result) {
     return 1;
   }
   if (!result->c.type || result->c.type->type_code != tk_fcharacter) return 0;
+  // What is left holds all its characters, whether or not the value was
+  // held short.
   result->c.type = character_type(result->c.type->kind, false, len_trim(result));
+  result->c.short_value = 0;
   result->c.source_pos = pos;
   return 1;
 }
@@ -792,8 +832,10 @@ uint32_t write_scalar(const const_value* v, std::vector<uint8_t>& buf, uint32_t 
     }
     case tk_fcharacter: {
       uint32_t n = char_length_of(t) * row->size;
+      uint32_t held = const_chars_held(v) * row->size;
       uint8_t* p = room(n);
-      if (n) std::memcpy(p, const_chars(v), n);
+      if (held) std::memcpy(p, const_chars(v), held);
+      for (uint32_t i = held; i < n; i += row->size) row->set_int(static_cast<uint8_t>(row->pad), p + i);
       return n;
     }
     default:
@@ -886,6 +928,9 @@ int fold_transfer(expr_node* call, const_value* result) {
     const_init(result);
     return 1;
   }
+  // A source of a CHARACTER type longer than a constant may be is not
+  // spelt out byte by byte.
+  if (char_length_of(element_type_of(source.c.type)) > max_constant_elements) return 0;
   std::vector<uint8_t> buf;
   uint32_t source_size = write_target(&source, buf, 0);
   type* mold = a.node[1]->type;
