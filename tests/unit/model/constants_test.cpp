@@ -1,4 +1,5 @@
 // Constant sharing: hash, equality, and the pass over the IL.
+#include <string>
 #include <vector>
 
 #include "frontend/model/constant_sharing.h"
@@ -57,6 +58,43 @@ TEST_F(ConstantsTest, EqualityNeedsKindSizeTypeAndBytes) {
   EXPECT_EQ(constant_equal(char_constant("AB"), char_constant("AB")), 1);
   EXPECT_EQ(constant_equal(char_constant("AB"), char_constant("BA")), 0);
   EXPECT_EQ(constant_equal(new_constant(), new_constant()), 0);
+}
+
+// A CHARACTER value held short: its held bytes, then blanks to its length.
+TEST_F(ConstantsTest, ValuesHeldShortReadTheirBlanks) {
+  constexpr uint32_t length = 200000;
+  constant* a = char_constant("AB");
+  a->type = default_character_type(length);
+  constant_set_value_size(a, 2);
+  EXPECT_EQ(constant_value_size(a), 2u);
+  EXPECT_EQ(constant_value_byte(a, 1), 'B');
+  EXPECT_EQ(constant_value_byte(a, 2), ' ');
+  EXPECT_EQ(constant_value_byte(a, length - 1), ' ');
+  // The same value holding some of its blanks, and one spelt out in full,
+  // are equal to it and hash alike ("AB" then blanks: 100 + 200000 + 64 x 65
+  // + 32 = 204292, mod 293 = 71).
+  constant* b = char_constant("AB   ");
+  b->type = default_character_type(length);
+  constant_set_value_size(b, 5);
+  std::string text(length, ' ');
+  text[0] = 'A';
+  text[1] = 'B';
+  constant* full = char_constant(text.c_str());
+  EXPECT_EQ(constant_value_size(full), length);
+  EXPECT_EQ(constant_equal(a, b), 1);
+  EXPECT_EQ(constant_equal(a, full), 1);
+  EXPECT_EQ(constant_hash(a), 71u);
+  EXPECT_EQ(constant_hash(full), 71u);
+  // A blank held or not differs from any other character.
+  text[length - 1] = 'Z';
+  EXPECT_EQ(constant_equal(a, char_constant(text.c_str())), 0);
+  constant* c = char_constant("AC");
+  c->type = default_character_type(length);
+  constant_set_value_size(c, 2);
+  EXPECT_EQ(constant_equal(a, c), 0);
+  // Held bytes as many as the size: the value is held whole.
+  constant_set_value_size(b, length);
+  EXPECT_EQ(b->short_value, 0u);
 }
 
 TEST_F(ConstantsTest, PassSharesEqualValuesAcrossUnits) {

@@ -1,6 +1,7 @@
 // Literal constants as the scanner builds them, with their types, values and
 // range messages, and the operations on constant-value records.
 #include <cmath>
+#include <string>
 
 #include "tests/unit/scanner/scanner_fixture.h"
 
@@ -251,6 +252,28 @@ TEST_F(LiteralTest, ConversionBetweenTypes) {
   const_convert_to_type(&v, default_character_type(2));
   EXPECT_EQ(v.c.type, default_character_type(2));
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(const_chars(&v)), 4), "ABCD");
+  // CHARACTER to a CHARACTER longer by more than 65,536 blanks holds its
+  // own characters and its length; cut again, it spells out its blanks.
+  scan_one("'AB'");
+  v = token_constant;
+  const_convert_to_type(&v, default_character_type(100000));
+  EXPECT_EQ(v.c.type, default_character_type(100000));
+  EXPECT_EQ(const_chars_held(&v), 2u);
+  EXPECT_EQ(const_char_code(&v, 1), 'B');
+  EXPECT_EQ(const_char_code(&v, 99999), ' ');
+  const_to_indirect(&v);
+  EXPECT_EQ(constant_value_size(&v.c), 2u);
+  const_value cut = v;
+  const_convert_to_type(&cut, default_character_type(4));
+  EXPECT_EQ(const_chars_held(&cut), 4u);
+  EXPECT_EQ(cut.c.short_value, 0u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(const_chars(&cut)), 4), "AB  ");
+  // Longer by no more than 65,536 blanks, the value holds them all.
+  scan_one("'AB'");
+  v = token_constant;
+  const_convert_to_type(&v, default_character_type(65538));
+  EXPECT_EQ(const_chars_held(&v), 65538u);
+  EXPECT_EQ(const_chars(&v)[65537], ' ');
   // CHARACTER to INTEGER: the first character.
   scan_one("'A'");
   v = token_constant;
