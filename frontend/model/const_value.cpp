@@ -329,9 +329,9 @@ int const_convert_to_type(const_value* v, ::type* target) {
       // The source's own type answers for its characters until it is replaced.
       v->c.type = source;
       if (to == tk_integer) {
-        int32_t first = const_chars_held(v) > 0 || char_length(source) == 0
-                            ? character_code(kind_row_of_type(source), const_chars(v))
-                            : const_char_code(v, 0);
+        // (A value of no characters gives the code of its zeroed storage.)
+        int32_t first = char_length(source) == 0 ? character_code(kind_row_of_type(source), const_chars(v))
+                                                 : const_char_code(v, 0);
         v->c.type = target;
         std::memset(v->inline_value, 0, sizeof v->inline_value);
         v->c.value = nullptr;

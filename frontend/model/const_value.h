@@ -50,8 +50,8 @@ const uint8_t* const_chars(const const_value* v);
 // is held short and the rest of its length is its kind's pad character.
 uint32_t const_chars_held(const const_value* v);
 // The code of character i (below the length) of a CHARACTER value: a held
-// character or the pad. Every reader of a value's characters past those
-// held goes through here.
+// character or the pad. A reader of the characters reads const_chars up to
+// const_chars_held and the pad after them, never the bytes beyond.
 int32_t const_char_code(const const_value* v, uint32_t i);
 // Makes v a CHARACTER value of type t (of constant length) whose first held
 // characters are at text (which may lie in v itself), the rest pad: held

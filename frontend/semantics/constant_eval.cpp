@@ -445,7 +445,7 @@ int fold_binary_operation(int op, const const_value* left, const const_value* ri
       // constant may is not folded.
       uint32_t hl = const_chars_held(&l), hr = const_chars_held(&r);
       uint32_t held = hr == 0 ? hl : ll + hr;
-      if (held > max_constant_elements) return 0;
+      if (!held_chars_fit(held)) return 0;
       const kind_row* row = kind_row_of_type(l.c.type);
       uint32_t unit = row ? row->size : 1;
       std::vector<uint8_t> text(const_chars(&l), const_chars(&l) + size_t{hl} * unit);

@@ -31,6 +31,10 @@ int fold_binary_operation(int op, const const_value* left, const const_value* ri
 // iterations an implied DO may run while folding: beyond them a value is
 // treated as not constant rather than exhausting memory or time.
 inline constexpr uint32_t max_constant_elements = 1u << 24;
+// Whether a folded CHARACTER value may hold this many characters (those
+// before the blanks that end it, which it need not hold): a value that
+// would hold more is not folded.
+inline bool held_chars_fit(uint64_t held) { return held <= max_constant_elements; }
 // The most elements an array constructor is expanded to where folding it is
 // optional (an expression that need not be constant): a larger one stays an
 // expression.

@@ -256,7 +256,7 @@ bool elemental_element(int row, const_value* r, const const_value* v, int n,
         return true;
       }
       uint32_t kept = len_trim(&v[0]);
-      if (kept > 0 && len > max_constant_elements) return false;
+      if (kept > 0 && !held_chars_fit(len)) return false;
       std::vector<uint8_t> out(kept > 0 ? len : 0, ' ');
       if (kept > 0) std::memcpy(out.data() + (len - kept), s, kept);
       make_char_value(r, v[0].c.type, out.data(), len, kept > 0 ? len : 0);
@@ -541,7 +541,7 @@ int fold_repeat(expr_node* call, const_value* result) {
   // is all pad).
   uint32_t held = len_trim(&s);
   uint64_t total_held = copies == 0 || held == 0 ? 0 : total - len + held;
-  if (total_held > max_constant_elements) return 0;
+  if (!held_chars_fit(total_held)) return 0;
   std::vector<uint8_t> copy(const_chars(&s), const_chars(&s) + size_t{held} * unit);
   uint8_t pad[8] = {' '};
   if (row) row->set_int(static_cast<uint8_t>(row->pad), pad);
@@ -930,7 +930,7 @@ int fold_transfer(expr_node* call, const_value* result) {
   }
   // A source of a CHARACTER type longer than a constant may be is not
   // spelt out byte by byte.
-  if (char_length_of(element_type_of(source.c.type)) > max_constant_elements) return 0;
+  if (!held_chars_fit(char_length_of(element_type_of(source.c.type)))) return 0;
   std::vector<uint8_t> buf;
   uint32_t source_size = write_target(&source, buf, 0);
   type* mold = a.node[1]->type;
