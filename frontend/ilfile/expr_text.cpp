@@ -331,9 +331,7 @@ void write_character_value(const constant* c) {
   }
   // A value held short is written as its held characters and a REPEAT of
   // its pad, never spelt out: the same value in a few bytes.
-  uint32_t n = character_constant_length(c);
-  uint32_t held = constant_value_size(c) < n ? constant_value_size(c) : n;
-  if (held < n && c->short_value != 0) n = held;
+  uint32_t n = character_constant_held(c);
   std::string text = "\"";
   for (uint32_t i = 0; i < n; ++i) {
     unsigned char ch = c->value[i];
@@ -567,6 +565,11 @@ std::string fortran_expr_text(const expr_node* node) {
 
 std::string fortran_constant_text(const constant* c) {
   return capture([c] { write_fortran_constant(c); });
+}
+
+uint32_t character_constant_held(const constant* c) {
+  uint32_t n = character_constant_length(c);
+  return c->short_value != 0 && constant_value_size(c) < n ? constant_value_size(c) : n;
 }
 
 uint32_t character_constant_length(const constant* c) {

@@ -47,8 +47,12 @@ std::string fortran_expr_text(const expr_node* node);
 std::string fortran_constant_text(const constant* c);
 
 // The characters of a character constant's value: its type's constant
-// length, within the bytes the value holds (0 without value bytes).
+// length, within its type's size (0 without value bytes, unless the value
+// is held short: it may hold none).
 uint32_t character_constant_length(const constant* c);
+// How many of those characters the value holds: all but the pad of a
+// value held short.
+uint32_t character_constant_held(const constant* c);
 
 // A real value of a kind with that many bits of precision: "%.*g" with the
 // digits that read back to the same value, ".0" after an integral number.

@@ -150,7 +150,7 @@ constexpr char pad_mark = '\x01';
 // A character value, quoted.
 std::string character_value_text(const constant* c) {
   uint32_t n = character_constant_length(c);
-  uint32_t held = c->short_value != 0 && constant_value_size(c) < n ? constant_value_size(c) : n;
+  uint32_t held = character_constant_held(c);
   if (held == n) return dump_quoted(reinterpret_cast<const char*>(c->value.get()), n);
   const char* value = c->value ? reinterpret_cast<const char*>(c->value.get()) : "";
   std::string text = dump_quoted(value, held);

@@ -56,7 +56,8 @@ struct BlockAt {
   bound_info_entry* block;
 };
 
-// Value bytes read for a constant: they must be as many as its type's size.
+// Value bytes read for a constant: as many as its type's size (fewer for a
+// CHARACTER value held short).
 struct ValueCheck {
   ::constant* entry;
   uint32_t length;
