@@ -64,6 +64,14 @@ bool real_fits_kind(double d, const kind_row* row) {
 
 }  // namespace
 
+void character_pad_bytes(const kind_row* row, uint8_t* out) {
+  std::memset(out, 0, 8);
+  if (row != nullptr && row->set_int != nullptr)
+    row->set_int(static_cast<uint8_t>(row->pad), out);
+  else
+    out[0] = ' ';
+}
+
 int32_t character_code(const kind_row* row, const uint8_t* chars) {
   if (row == nullptr) return chars[0];
   uint32_t code = static_cast<uint32_t>(row->get_int(chars));
@@ -173,8 +181,8 @@ void const_set_chars(const_value* v, ::type* t, const uint8_t* text, uint32_t he
   uint8_t* bytes = const_init_sized(v, keep * unit);
   std::memcpy(bytes, old.data(), old.size());
   if (keep > held) {
-    uint8_t pad[8] = {};
-    if (row != nullptr) row->set_int(static_cast<uint8_t>(row->pad), pad); else pad[0] = ' ';
+    uint8_t pad[8];
+    character_pad_bytes(row, pad);
     if (unit == 1) {
       std::memset(bytes + held, pad[0], keep - held);
     } else {

@@ -62,6 +62,9 @@ void const_set_chars(const_value* v, ::type* t, const uint8_t* text, uint32_t he
 // The kind-table row of an intrinsic type (COMPLEX uses the REAL rows), or
 // null for other types.
 const kind_row* kind_row_of_type(const ::type* t);
+// The bytes of a CHARACTER kind's pad character (a blank) at out, which has
+// room for 8 (row null: the one byte of a blank).
+void character_pad_bytes(const kind_row* row, uint8_t* out);
 // The code of the first character at chars, of a character type whose kind
 // row is row (null: one byte). Codes are unsigned: the getter sign-extends.
 int32_t character_code(const kind_row* row, const uint8_t* chars);

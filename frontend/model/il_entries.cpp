@@ -303,10 +303,10 @@ uint8_t constant_value_byte(const constant* c, uint32_t i) {
   uint32_t held = constant_value_size(c);
   if (i < held) return c->value[i];
   const kind_row* row = kind_row_of_type(c->type);
-  if (row == nullptr || row->size <= 1) return row != nullptr ? static_cast<uint8_t>(row->pad) : ' ';
-  uint8_t pad[8] = {};
-  row->set_int(static_cast<uint8_t>(row->pad), pad);
-  return pad[(i - held) % row->size];
+  uint8_t pad[8];
+  character_pad_bytes(row, pad);
+  uint32_t unit = row != nullptr && row->size > 1 && row->size <= 8 ? row->size : 1;
+  return pad[(i - held) % unit];
 }
 
 constant* new_il_constant_copy(const constant& stored) {

@@ -543,8 +543,8 @@ int fold_repeat(expr_node* call, const_value* result) {
   uint64_t total_held = copies == 0 || held == 0 ? 0 : total - len + held;
   if (!held_chars_fit(total_held)) return 0;
   std::vector<uint8_t> copy(const_chars(&s), const_chars(&s) + size_t{held} * unit);
-  uint8_t pad[8] = {' '};
-  if (row) row->set_int(static_cast<uint8_t>(row->pad), pad);
+  uint8_t pad[8];
+  character_pad_bytes(row, pad);
   if (copies > 1)
     for (uint32_t i = held; i < len; ++i) copy.insert(copy.end(), pad, pad + unit);
   std::vector<uint8_t> text;
