@@ -167,6 +167,14 @@ int check_concat_op(expr_node* node, int flags, object* context) {
   type_unify(first, elemental_result_type(t, intrinsic_element_type((*first)->type)));
   expr_link* second = &(*first)->next;
   type_unify(second, elemental_result_type(t, intrinsic_element_type((*second)->type)));
+  // Two constant lengths whose sum no string can have: said once, here.
+  const type* lx = intrinsic_element_type((*first)->type);
+  const type* ly = intrinsic_element_type((*second)->type);
+  if (lx->length.kind == bk_constant && ly->length.kind == bk_constant &&
+      int64_t{lx->length.value} + ly->length.value > 0x7FFFFFFF) {
+    error_at(147, node->source_pos);
+    return expr_set_error(node);
+  }
   type* element = intrinsic_element_type(t);
   type* result_element = pool_new<type>();
   copy_type_entry(element, result_element);
