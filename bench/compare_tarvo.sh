@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Runs two builds of tarvo over the same sources and reports every output
+# that differs: the report, the program database (-M tvx:) and the library
+# table (-L), plain, with the usage checks (-u -w -f), as Fortran 77 (-7).
+# The sources: every Fortran file of the tarvo and module end-to-end cases,
+# alone and with the other files of its case, the fcvs programs, and the
+# multi-module programs of bench/modules. Prints the number of runs compared
+# and of those that differ; exits 1 when any differs.
+# Usage: bench/compare_tarvo.sh OLD_BIN_DIR NEW_BIN_DIR
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+old=$(cd "$1" && pwd) new=$(cd "$2" && pwd)
+fcvs="${FCVS_DIR:-$here/../../shared/corpus/fcvs}"
+export SOURCE_DATE_EPOCH=1700000000 TZ=UTC LC_ALL=C
+unset TARVOCFG
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+runs=0 differ=0
+
+# one BIN DIR OPTS FILES...: a run in a fresh copy of the folder of the
+# files (INCLUDE files beside them are found); what it wrote into DIR.
+one() {
+  local bin=$1 dir=$2 opts=$3; shift 3
+  local src=${1%/*}
+  rm -rf "$dir"; mkdir -p "$dir"
+  cp -R "$src/." "$dir/"
+  local names=()
+  for f in "$@"; do names+=("${f##*/}"); done
+  (cd "$dir" && TARVOHOME="$bin" timeout 60 "$bin/tarvo" $opts "${names[@]}" >report.txt 2>&1
+   echo "status $?" >>report.txt)
+  (cd "$src" && find . -type f) | while read -r f; do rm -f "$dir/$f"; done
+}
+
+# compare OPTS FILES...: the two builds on the same run.
+compare() {
+  local opts=$1; shift
+  one "$old" "$work/old" "$opts" "$@"
+  one "$new" "$work/new" "$opts" "$@"
+  runs=$((runs + 1))
+  if ! diff -r "$work/old" "$work/new" >"$work/diff.txt" 2>&1; then
+    differ=$((differ + 1))
+    echo "differs: tarvo $opts $*"
+    head -n 10 "$work/diff.txt"
+  fi
+}
+
+every_mode() {
+  local opts
+  for opts in "" "-u -w -f" "-7" "-M tvx:db.tvx" "-L lib" "-u -w -f -M tvx:db.tvx -L lib"; do
+    compare "$opts" "$@"
+  done
+}
+
+is_fortran() { case $1 in *.f | *.F | *.f90 | *.F90 | *.for | *.FOR | *.hpf) return 0 ;; esac; return 1; }
+
+# Generated: a chain of modules, and a chain whose module K uses K-1 and
+# K-2 (every entity reached along many paths).
+mkdir -p "$work/gen"
+bash "$here/../tests/e2e/cases/tarvo_modules/long_use_chain/in/gen_chain.sh" 40 >"$work/gen/chain.f90"
+{
+  echo "module d1"; echo "  integer :: w1 = 1"; echo "end module d1"
+  echo "module d2"; echo "  use d1"; echo "  integer :: w2 = 2"; echo "end module d2"
+  for ((i = 3; i <= 30; i++)); do
+    echo "module d$i"; echo "  use d$((i - 1))"; echo "  use d$((i - 2)), only: w$((i - 2)), x$i => w1"
+    echo "  integer :: w$i = $i"; echo "end module d$i"
+  done
+  echo "program dp"; echo "  use d30"; echo "  use d15, only: w15"; echo "  print *, w1, w15, x30, x4, w30, y"; echo "end program dp"
+} >"$work/gen/diamonds.f90"
+for dir in "$here"/../tests/e2e/cases/tarvo*/*/in "$here"/../tests/e2e/cases/modules/*/in "$here/modules" "$work/gen"; do
+  [ -d "$dir" ] || continue
+  files=()
+  for f in "$dir"/*; do is_fortran "$f" && files+=("$f"); done
+  [ ${#files[@]} -gt 0 ] || continue
+  for f in "${files[@]}"; do every_mode "$f"; done
+  [ ${#files[@]} -gt 1 ] && every_mode "${files[@]}"
+done
+if [ -d "$fcvs" ]; then
+  for f in "$fcvs"/*.f; do every_mode "$f"; done
+fi
+echo "$runs runs compared, $differ differ"
+[ "$differ" -eq 0 ]
