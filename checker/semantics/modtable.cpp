@@ -4,6 +4,7 @@
 // entries back into the local symbol table of the unit being read.
 #include "checker/semantics/modtable.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <deque>
@@ -80,21 +81,26 @@ struct LazyUse {
   int32_t line;                           // line of the USE statement
   int32_t epoch;                          // copies_epoch when it was read
   bool active;                            // the USE has been read (else only renames so far)
+  bool through;                           // the module reaches names of modules it used
 };
 
 // What a module's block takes from the modules its level 1 used lazily.
 struct BlockUses {
   std::vector<LazyUse*> uses;             // in the order of the USE statements
   std::unordered_set<std::string> hidden;  // names of its level 1 that it does not export
+  std::unordered_set<std::string> absent;  // names found in none of the modules it used
 };
 
 struct LazyState {
   std::deque<LazyUse> store;              // every record of the pass (stable addresses)
   std::vector<LazyUse*> unit;             // the current level-1 unit's, in order
+  std::unordered_map<const locsym*, size_t> unit_at;  // module entry -> its place in unit
+  std::vector<size_t> through_at;         // places in unit of the modules with lazy uses
   locsym* unitsym = nullptr;              // that unit's symbol
   std::unordered_map<const modblock*, BlockUses> blocks;
   std::unordered_map<const locsym*, modblock*> block_of;  // module entry -> its block
-  std::unordered_set<std::string> names;  // every name an entry of the table bears
+  // Every name an entry of the table bears, with the modules of its entries.
+  std::unordered_map<std::string, std::vector<const locsym*>> names;
   int32_t copies_epoch = 0;               // changes whenever the unit's copies are forgotten
   bool materialising = false;             // getsym called from modtbl_lazy_find
 };
@@ -125,8 +131,7 @@ void modtbl_reset() {
   block_index.clear();
   indexed_tail = nullptr;
   lazy.store.clear();
-  lazy.unit.clear();
-  lazy.unitsym = nullptr;
+  modtbl_lazy_reset();
   lazy.blocks.clear();
   lazy.block_of.clear();
   lazy.names.clear();
@@ -275,7 +280,7 @@ locsym* modtbl_getsym(const char* name, int32_t len, int32_t flags, int32_t spac
     return nullptr;
   }
   std::vector<locsym*>& same = found != table_index.end() ? found->second : table_index[key];
-  lazy.names.insert(name_key(name, len));
+  lazy.names[name_key(name, len)].push_back(module);
   e = mod_new<locsym>();
   e->name = copy_text(module_pool(), name, static_cast<size_t>(len));
   e->type.tag = 'p';
@@ -1008,48 +1013,71 @@ locsym* resolve_through_uses(const char* name, int32_t len, locsym* module) {
   if (b == lazy.block_of.end()) return nullptr;
   auto u = lazy.blocks.find(b->second);
   if (u == lazy.blocks.end() || u->second.uses.empty()) return nullptr;
+  BlockUses& uses = u->second;
   std::string key = name_key(name, len);
-  if (lazy.names.count(key) == 0 || u->second.hidden.count(key) != 0) return nullptr;
-  for (LazyUse* use : u->second.uses) {
+  if (lazy.names.count(key) == 0 || uses.hidden.count(key) != 0 || uses.absent.count(key) != 0)
+    return nullptr;
+  for (LazyUse* use : uses.uses) {
     if (use->renamed.count(key) != 0) continue;
     locsym* e = modtbl_getsym(name, len, 2, 0, use->block->entry);
     if (e != nullptr && plain_entry(e)) return export_as_used(e, b->second, use->line);
   }
+  // The modules used have all ended: a name none of them has stays absent
+  // (a module whose level is still being read may add to its own).
+  if (lazy.unitsym == nullptr || lazy.unitsym->modcopy != module) uses.absent.insert(key);
   return nullptr;
 }
 
 // The plain names that block makes visible through the modules it used
 // lazily, not counting its own entries.
-std::set<std::string> exported_plain_names(const modblock* block) {
+// The plain names of block's own entries.
+std::set<std::string> own_plain_names(const modblock* block) {
   std::set<std::string> names;
-  auto u = lazy.blocks.find(block);
-  if (u == lazy.blocks.end()) return names;
-  for (const LazyUse* use : u->second.uses) {
-    std::set<std::string> theirs = exported_plain_names(use->block);
-    auto own = module_entries.find(use->block->entry);
-    if (own != module_entries.end()) {
-      for (const locsym* e : own->second) {
-        if (e->owner == use->block->entry && plain_entry(e)) theirs.insert(name_key(e->name, MAX_NAME));
-      }
-    }
-    for (const std::string& n : theirs) {
-      if (use->renamed.count(n) == 0 && u->second.hidden.count(n) == 0) names.insert(n);
-    }
+  auto own = module_entries.find(block->entry);
+  if (own == module_entries.end()) return names;
+  for (const locsym* e : own->second) {
+    if (e->owner == block->entry && plain_entry(e)) names.insert(name_key(e->name, MAX_NAME));
   }
   return names;
+}
+
+// Each block once however many paths lead to it.
+using NameMemo = std::unordered_map<const modblock*, std::set<std::string>>;
+
+const std::set<std::string>& plain_names_through(const modblock* block, NameMemo& memo) {
+  auto done = memo.find(block);
+  if (done != memo.end()) return done->second;
+  std::set<std::string> names;
+  auto u = lazy.blocks.find(block);
+  if (u != lazy.blocks.end()) {
+    for (const LazyUse* use : u->second.uses) {
+      std::set<std::string> theirs = own_plain_names(use->block);
+      const std::set<std::string>& further = plain_names_through(use->block, memo);
+      theirs.insert(further.begin(), further.end());
+      for (const std::string& n : theirs) {
+        if (use->renamed.count(n) == 0 && u->second.hidden.count(n) == 0) names.insert(n);
+      }
+    }
+  }
+  return memo[block] = std::move(names);
+}
+
+std::set<std::string> exported_plain_names(const modblock* block) {
+  NameMemo memo;
+  return plain_names_through(block, memo);
 }
 
 // The record of the current unit's USE of block, made when missing.
 LazyUse* unit_use(modblock* block) {
   if (lazy.unitsym != Scope[1].unitsym) {
-    lazy.unit.clear();
+    modtbl_lazy_reset();
     lazy.unitsym = Scope[1].unitsym;
   }
-  for (LazyUse* u : lazy.unit) {
-    if (u->block == block) return u;
-  }
+  auto at = lazy.unit_at.find(block->entry);
+  if (at != lazy.unit_at.end()) return lazy.unit[at->second];
   LazyUse& u = lazy.store.emplace_back();
   u.block = block;
+  lazy.unit_at[block->entry] = lazy.unit.size();
   lazy.unit.push_back(&u);
   return &u;
 }
@@ -1101,6 +1129,9 @@ locsym* entry_through(const LazyUse* use, const char* name, int32_t len) {
 void lazy_use_read(modblock* block) {
   LazyUse* use = unit_use(block);
   use->active = true;
+  auto u = lazy.blocks.find(block);
+  use->through = u != lazy.blocks.end() && !u->second.uses.empty();
+  if (use->through) lazy.through_at.push_back(lazy.unit_at[block->entry]);
   use->line = rsrc.codlno;
   use->epoch = lazy.copies_epoch;
   for (locsym* s = Scope[1].head; s != nullptr; s = s->snext) {
@@ -1126,12 +1157,22 @@ void modtbl_lazy_rename(modblock* block, const char* name, int32_t len) {
 bool modtbl_lazy_find(const char* name, int32_t len, int32_t bucket) {
   if (lazy.materialising || lazy.unit.empty() || lazy.unitsym != Scope[1].unitsym) return false;
   std::string key = name_key(name, len);
-  if (lazy.names.count(key) == 0) return false;
+  auto named = lazy.names.find(key);
+  if (named == lazy.names.end()) return false;
   // Level 1 has the name already (perhaps out of sight here).
   for (const locsym* s = Scope[1].bucket[bucket]; s != nullptr; s = s->hnext) {
     if (TransSC(s->sclass) == 0 && name_key(s->name, MAX_NAME) == key) return false;
   }
-  for (const LazyUse* use : lazy.unit) {
+  // The USEs that may have the name: those of the modules with an entry
+  // of the name, and those of modules that reach further, in order.
+  std::vector<size_t> places = lazy.through_at;
+  for (const locsym* owner : named->second) {
+    auto at = lazy.unit_at.find(owner);
+    if (at != lazy.unit_at.end()) places.push_back(at->second);
+  }
+  std::sort(places.begin(), places.end());
+  for (size_t place : places) {
+    const LazyUse* use = lazy.unit[place];
     if (!use->active) continue;
     if (locsym* e = entry_through(use, name, len)) return materialise(e, use) != nullptr;
   }
@@ -1140,6 +1181,8 @@ bool modtbl_lazy_find(const char* name, int32_t len, int32_t bucket) {
 
 void modtbl_lazy_reset() {
   lazy.unit.clear();
+  lazy.unit_at.clear();
+  lazy.through_at.clear();
   lazy.unitsym = nullptr;
 }
 
@@ -1151,12 +1194,8 @@ void modtbl_lazy_settle() {
   for (const LazyUse* use : uses) {
     if (!use->active) continue;
     std::set<std::string> names = exported_plain_names(use->block);
-    auto own = module_entries.find(use->block->entry);
-    if (own != module_entries.end()) {
-      for (const locsym* e : own->second) {
-        if (e->owner == use->block->entry && plain_entry(e)) names.insert(name_key(e->name, MAX_NAME));
-      }
-    }
+    std::set<std::string> own = own_plain_names(use->block);
+    names.insert(own.begin(), own.end());
     for (const std::string& n : names) {
       int32_t len = static_cast<int32_t>(n.size());
       getsym(n.c_str(), len, 2, 0);
