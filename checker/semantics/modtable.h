@@ -113,8 +113,8 @@ locsym* modtbl_copy_locsym_from(locsym* entry);
 void modtbl_copy_locsym(locsym* entry, locsym* local, qlist* pool);
 locsym* modtbl_copy_struct_from(locsym* type);
 
-// Lazy USE. A USE at level 1 without ONLY (outside the global checks and
-// HPF) copies at once only the entities whose copies take part in the
+// Lazy USE. A USE at level 1 without ONLY (unless library tables are
+// written or HPF is on) copies at once only the entities whose copies take part in the
 // unit's checks; the plain ones (variables, named constants and procedures
 // that link to nothing) come in when their name is first looked up.
 bool modtbl_lazy_use_applies();
