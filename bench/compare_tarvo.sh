@@ -66,6 +66,24 @@ bash "$here/../tests/e2e/cases/tarvo_modules/long_use_chain/in/gen_chain.sh" 40 
   done
   echo "program dp"; echo "  use d30"; echo "  use d15, only: w15"; echo "  print *, w1, w15, x30, x4, w30, y"; echo "end program dp"
 } >"$work/gen/diamonds.f90"
+# A lattice: module K uses K-1 and K-2 whole; every third renames a name of
+# K-2, every fifth is PRIVATE but for its own variable, every seventh keeps
+# one name of K-1 PRIVATE; a contained procedure reaches names by host.
+{
+  echo "module l1"; echo "  integer :: u1 = 1, r1 = 1"; echo "end module l1"
+  echo "module l2"; echo "  use l1"; echo "  integer :: u2 = 2, r2 = 2"; echo "end module l2"
+  for ((i = 3; i <= 25; i++)); do
+    echo "module l$i"; echo "  use l$((i - 1))"
+    if [ $((i % 3)) -eq 0 ]; then echo "  use l$((i - 2)), q$i => r$((i - 2))"; else echo "  use l$((i - 2))"; fi
+    [ $((i % 5)) -eq 0 ] && { echo "  private"; echo "  public :: u$i"; }
+    [ $((i % 7)) -eq 0 ] && echo "  private :: u$((i - 1))"
+    echo "  integer :: u$i = $i, r$i = $i"; echo "end module l$i"
+  done
+  echo "program lp"; echo "  use l25"; echo "  implicit none"
+  echo "  print *, u1, u24, u25, r23, q24, r1, q21, u9, u6, r10"; echo "  call inner"
+  echo "contains"; echo "  subroutine inner"; echo "    print *, u22 + r21, u20, x"; echo "  end subroutine inner"
+  echo "end program lp"
+} >"$work/gen/lattice.f90"
 for dir in "$here"/../tests/e2e/cases/tarvo*/*/in "$here"/../tests/e2e/cases/modules/*/in "$here/modules" "$work/gen"; do
   [ -d "$dir" ] || continue
   files=()
