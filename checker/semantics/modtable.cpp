@@ -1028,8 +1028,6 @@ locsym* resolve_through_uses(const char* name, int32_t len, locsym* module) {
   return nullptr;
 }
 
-// The plain names that block makes visible through the modules it used
-// lazily, not counting its own entries.
 // The plain names of block's own entries.
 std::set<std::string> own_plain_names(const modblock* block) {
   std::set<std::string> names;
@@ -1062,6 +1060,8 @@ const std::set<std::string>& plain_names_through(const modblock* block, NameMemo
   return memo[block] = std::move(names);
 }
 
+// The plain names that block makes visible through the modules it used
+// lazily, not counting its own entries.
 std::set<std::string> exported_plain_names(const modblock* block) {
   NameMemo memo;
   return plain_names_through(block, memo);
