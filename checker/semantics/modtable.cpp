@@ -1134,6 +1134,12 @@ void lazy_use_read(modblock* block) {
   if (use->through) lazy.through_at.push_back(lazy.unit_at[block->entry]);
   use->line = rsrc.codlno;
   use->epoch = lazy.copies_epoch;
+  // An entity an earlier ONLY list renamed has no name of its own here.
+  for (const locsym* e : copied_entries) {
+    if (e->owner != block->entry || e->modcopy == nullptr) continue;
+    std::string own = name_key(e->name, MAX_NAME);
+    if (name_key(static_cast<const locsym*>(e->modcopy)->name, MAX_NAME) != own) use->renamed.insert(own);
+  }
   for (locsym* s = Scope[1].head; s != nullptr; s = s->snext) {
     if ((s->sclass != 0 && (s->extra & 4) == 0) || s->name == nullptr) continue;
     if (locsym* e = entry_through(use, s->name, static_cast<int32_t>(std::strlen(s->name)))) {
