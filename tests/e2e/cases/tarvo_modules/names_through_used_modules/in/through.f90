@@ -35,3 +35,11 @@ contains
     print *, c
   end subroutine inner
 end subroutine p2
+subroutine p3
+  use c1, only: aa => a
+  use c1
+  implicit none
+  real :: a
+  a = aa + b
+  print *, a
+end subroutine p3
