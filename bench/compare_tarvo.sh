@@ -84,6 +84,25 @@ bash "$here/../tests/e2e/cases/tarvo_modules/long_use_chain/in/gen_chain.sh" 40 
   echo "contains"; echo "  subroutine inner"; echo "    print *, u22 + r21, u20, x"; echo "  end subroutine inner"
   echo "end program lp"
 } >"$work/gen/lattice.f90"
+# A chain whose every module has a derived type holding the one before, a
+# generic, a COMMON and an EQUIVALENCE; the first has a defined operator.
+{
+  echo "module g1"; echo "  type t1"; echo "    integer :: k"; echo "  end type t1"
+  echo "  interface op1"; echo "    module procedure f1"; echo "  end interface op1"
+  echo "  interface operator(.x1.)"; echo "    module procedure f1"; echo "  end interface"
+  echo "contains"; echo "  integer function f1(a, b)"; echo "    type(t1), intent(in) :: a, b"
+  echo "    f1 = a%k + b%k"; echo "  end function f1"; echo "end module g1"
+  for ((i = 2; i <= 40; i++)); do
+    echo "module g$i"; echo "  use g$((i - 1))"
+    echo "  type t$i"; echo "    type(t$((i - 1))) :: inner"; echo "  end type t$i"
+    echo "  interface op$i"; echo "    module procedure f$i"; echo "  end interface op$i"
+    echo "  common /c$i/ cm$i"; echo "  integer :: cm$i, e$i, q$i"; echo "  equivalence (e$i, q$i)"
+    echo "contains"; echo "  integer function f$i(a)"; echo "    type(t$i), intent(in) :: a"
+    echo "    f$i = op$((i - 1))(a%inner, a%inner) + cm$i"; echo "  end function f$i"; echo "end module g$i"
+  done
+  echo "program gp"; echo "  use g40"; echo "  type(t40) :: x"; echo "  type(t1) :: y, z"
+  echo "  print *, op40(x), op1(y, z), y .x1. z, cm20, e30, q31, f5"; echo "end program gp"
+} >"$work/gen/typed_chain.f90"
 for dir in "$here"/../tests/e2e/cases/tarvo*/*/in "$here"/../tests/e2e/cases/modules/*/in "$here/modules" "$work/gen"; do
   [ -d "$dir" ] || continue
   files=()
