@@ -250,24 +250,16 @@ for n in 1000 2000 4000; do
   } >nest$n.f90
   run -3 "tarvo, references nested $n deep" "$bin/tarvo" nest$n.f90
 done
-for n in 250 500 1000; do
-  {
-    echo "module m1"
-    echo "  integer :: v1 = 1"
-    echo "end module m1"
-    for ((i = 2; i <= n; i++)); do
-      echo "module m$i"
-      echo "  use m$((i - 1))"
-      echo "  integer :: v$i = $i"
-      echo "end module m$i"
-    done
-    echo "program p"
-    echo "  use m$n"
-    echo "  print *, v1, v$n"
-    echo "end program p"
-  } >chain$n.f90
+# A chain of modules each using the one before (the generator of the test
+# of a long chain): a USE costs what it brings in, not the chain's depth.
+chain_gen="$here/../tests/e2e/cases/tarvo_modules/long_use_chain/in/gen_chain.sh"
+for n in 1000 4000; do
+  bash "$chain_gen" $n >chain$n.f90
   run "tarvo, a chain of $n modules" "$bin/tarvo" chain$n.f90
+  chain_t[$n]=$t chain_m[$n]=$m
 done
+row "tarvo chain 4000 / 1000 modules, time" "$(ratio "${chain_t[4000]}" "${chain_t[1000]}")" "linear: about 4"
+row "tarvo chain 4000 / 1000 modules, memory" "$(ratio "${chain_m[4000]}" "${chain_m[1000]}")" "linear: at most 4"
 # One program using every one of many modules: each USE finds its module
 # and its entities however many modules there are.
 for n in 1000 2000 4000; do

@@ -428,7 +428,12 @@ bool rename_list(modblock* block) {
     }
     UseName remote{reinterpret_cast<const char*>(pstat + tk.tokbeg),
                    tk.toksiz > MAX_NAME ? MAX_NAME : tk.toksiz, tk.tokbeg, false};
-    use_entity(module_entity(block, remote), local, true, true, false, false);
+    locsym* entry = module_entity(block, remote);
+    use_entity(entry, local, true, true, false, false);
+    // The entity is the unit's under the local name only.
+    if (entry != nullptr && entry->modcopy != nullptr &&
+        std::strcmp(static_cast<const locsym*>(entry->modcopy)->name, entry->name) != 0)
+      modtbl_lazy_rename(block, remote.text, remote.len);
     getokn();
     if (at_end_tok()) return true;
     if (!tok_is(',')) {

@@ -152,6 +152,9 @@ locsym* getsym(const char* name, int32_t len, int32_t flags, int32_t cls) {
     locsym* stop = nullptr;
     locsym* prev = nullptr;
     locsym* s = getsym_in_scope(name, len, flags, cls, bucket, level, &stop, &prev);
+    // A name that a lazy USE of level 1 makes visible comes in now.
+    if (s == nullptr && level == 1 && modtbl_lazy_find(name, len, bucket))
+      s = getsym_in_scope(name, len, flags, cls, bucket, level, &stop, &prev);
     if (level == Status.scope_level) {
       keep_stop = stop;
       keep_prev = prev;
@@ -638,6 +641,7 @@ void increase_scoping_level() {
     spec.defaccess = 0;
     Status.hpfseq = 0;
   }
+  if (from == 0) modtbl_lazy_reset();
   ++Status.scope_level;
   loc_scope& lv = Scope[Status.scope_level];
   lv.kind = 0;

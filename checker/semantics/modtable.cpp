@@ -4,16 +4,21 @@
 // entries back into the local symbol table of the unit being read.
 #include "checker/semantics/modtable.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <deque>
+#include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "checker/common/dtype.h"
 #include "checker/common/error.h"
 #include "checker/common/mystring.h"
+#include "checker/base/cmmdline.h"
 #include "checker/base/services.h"
 #include "checker/base/source.h"
 #include "checker/base/tokens.h"
@@ -26,6 +31,8 @@ ModuleTable modtbl;
 // Extra-flag bits of a local symbol used while copying.
 constexpr uint32_t EXTRA_VISIT_TO = 16;      // being copied into the table
 constexpr uint32_t EXTRA_VISIT_STRUCT = 32;  // its type being copied
+constexpr uint32_t EXTRA_IN_RECORD = 0x40000;  // an entry an interface or operator record names
+constexpr uint32_t EXTRA_LATE_USE = 0x80000;   // brought in by name after its module's first export
 constexpr int32_t MAX_COPY_DEPTH = 250;
 
 qlist* module_pool() {
@@ -62,9 +69,55 @@ std::unordered_map<const locsym*, std::vector<locsym*>> module_entries;
 std::unordered_map<std::string, std::vector<modblock*>> block_index;
 modblock* indexed_tail = nullptr;
 
+// A USE at level 1 without ONLY copies only what needs its copy at once
+// (see plain_entry); the plain entities of its module come in by name, on
+// the first getsym of the name that finds nothing (modtbl_lazy_find). A
+// module's table refers to the modules it uses the same way: a name it
+// brought in that way is looked up through them, and gets its entry in
+// the module only when asked for (resolve_through_uses).
+struct LazyUse {
+  modblock* block;                        // the module used
+  std::unordered_set<std::string> renamed;  // its names taken away by "local => name"
+  int32_t line;                           // line of the USE statement
+  int32_t epoch;                          // copies_epoch when it was read
+  bool active;                            // the USE has been read (else only renames so far)
+  bool through;                           // the module reaches names of modules it used
+};
+
+// What a module's block takes from the modules its level 1 used lazily.
+struct BlockUses {
+  std::vector<LazyUse*> uses;             // in the order of the USE statements
+  std::unordered_set<std::string> hidden;  // names of its level 1 that it does not export
+  std::unordered_set<std::string> absent;  // names found in none of the modules it used
+};
+
+struct LazyState {
+  std::deque<LazyUse> store;              // every record of the pass (stable addresses)
+  std::vector<LazyUse*> unit;             // the current level-1 unit's, in order
+  std::unordered_map<const locsym*, size_t> unit_at;  // module entry -> its place in unit
+  std::vector<size_t> through_at;         // places in unit of the modules with lazy uses
+  locsym* unitsym = nullptr;              // that unit's symbol
+  std::unordered_map<const modblock*, BlockUses> blocks;
+  std::unordered_map<const locsym*, modblock*> block_of;  // module entry -> its block
+  // Every name an entry of the table bears, with the modules of its entries.
+  std::unordered_map<std::string, std::vector<const locsym*>> names;
+  int32_t copies_epoch = 0;               // changes whenever the unit's copies are forgotten
+  bool materialising = false;             // getsym called from modtbl_lazy_find
+};
+LazyState lazy;
+std::vector<int32_t> body_epochs;  // copies_epoch on entering each open interface body
+
+std::string name_key(const char* name, int32_t len) {
+  std::string key;
+  for (int32_t i = 0; i < len && name[i] != '\0'; ++i)
+    key += static_cast<char>(std::toupper(static_cast<unsigned char>(name[i])));
+  return key;
+}
+
 void forget_copies() {
   for (locsym* e : copied_entries) e->modcopy = nullptr;
   copied_entries.clear();
+  ++lazy.copies_epoch;
 }
 
 }  // namespace
@@ -77,6 +130,11 @@ void modtbl_reset() {
   module_entries.clear();
   block_index.clear();
   indexed_tail = nullptr;
+  lazy.store.clear();
+  modtbl_lazy_reset();
+  lazy.blocks.clear();
+  lazy.block_of.clear();
+  lazy.names.clear();
   std::memset(modtbl.lochash2, 0, sizeof modtbl.lochash2);
   modtbl.ModulesUsed = 0;
   modtbl.unknown_use = 0;
@@ -86,6 +144,7 @@ void modtbl_reset() {
 void modtbl_reset_entity_flags() {
   modtbl.unknown_use = 0;
   body_copies.clear();
+  body_epochs.clear();
   modtbl_forget_copies();
 }
 
@@ -96,6 +155,7 @@ void modtbl_forget_copies() {
 }
 
 void modtbl_enter_interface_body() {
+  body_epochs.push_back(lazy.copies_epoch);
   std::vector<std::pair<locsym*, void*>>& kept = body_copies.emplace_back();
   for (locsym* e : copied_entries) {
     if (e->modcopy != nullptr) kept.emplace_back(e, e->modcopy);
@@ -111,6 +171,10 @@ void modtbl_leave_interface_body() {
     copied_entries.push_back(entry);
   }
   body_copies.pop_back();
+  if (!body_epochs.empty()) {
+    lazy.copies_epoch = body_epochs.back();
+    body_epochs.pop_back();
+  }
 }
 
 namespace {
@@ -173,6 +237,13 @@ bool is_private(const locsym* s, const modblock* block) {
 
 }  // namespace
 
+namespace {
+locsym* resolve_through_uses(const char* name, int32_t len, locsym* module);
+bool plain_entry(const locsym* e);
+void lazy_use_read(modblock* block);
+std::set<std::string> exported_plain_names(const modblock* block);
+}  // namespace
+
 locsym* modtbl_getsym(const char* name, int32_t len, int32_t flags, int32_t space,
                       locsym* module) {
   if (len > MAX_NAME) len = MAX_NAME;
@@ -192,9 +263,9 @@ locsym* modtbl_getsym(const char* name, int32_t len, int32_t flags, int32_t spac
   std::string key(reinterpret_cast<const char*>(&module), sizeof module);
   for (int32_t i = 0; i < len && name[i] != '\0'; ++i)
     key += static_cast<char>(std::toupper(static_cast<unsigned char>(name[i])));
-  std::vector<locsym*>& same = table_index[key];
-  if (module != nullptr) {
-    for (locsym* s : same) {
+  auto found = table_index.find(key);
+  if (module != nullptr && found != table_index.end()) {
+    for (locsym* s : found->second) {
       if (s->owner != module) continue;
       int32_t have = TransSC(s->sclass);
       if (have == space || (have == SC_STRUCT90 && space == 0 && (flags & 16))) {
@@ -203,7 +274,13 @@ locsym* modtbl_getsym(const char* name, int32_t len, int32_t flags, int32_t spac
       }
     }
   }
-  if ((flags & 1) == 0) return nullptr;
+  // A name the module brought in from a module it used lazily.
+  if ((flags & 1) == 0) {
+    if (space == 0 && module != nullptr) return resolve_through_uses(name, len, module);
+    return nullptr;
+  }
+  std::vector<locsym*>& same = found != table_index.end() ? found->second : table_index[key];
+  lazy.names[name_key(name, len)].push_back(module);
   e = mod_new<locsym>();
   e->name = copy_text(module_pool(), name, static_cast<size_t>(len));
   e->type.tag = 'p';
@@ -399,12 +476,19 @@ void modtbl_copy_entities_to() {
   if (unit->squal != SQ_EXTERNAL && unit->squal != SQ_UNK) return;
   modblock* block = get_module_block(unit->name);
   if (block == nullptr || unit->modcopy != block->entry) {
+    modtbl_lazy_settle();
     block = mod_new<modblock>();
     block->defprivate = spec.defaccess == 2;
     block->entry = modtbl_copy_locsym_to(unit, block);
     if (block->entry == nullptr) return;
     block->entry->owner = block->entry;
     block->entry->homemod = nullptr;
+    lazy.block_of[block->entry] = block;
+    if (lazy.unitsym == Scope[1].unitsym) {
+      for (LazyUse* use : lazy.unit) {
+        if (use->active) lazy.blocks[block].uses.push_back(use);
+      }
+    }
     if (modtbl.tail == nullptr) {
       modtbl.head = block;
     } else {
@@ -412,16 +496,27 @@ void modtbl_copy_entities_to() {
     }
     modtbl.tail = block;
   }
+  BlockUses& uses = lazy.blocks[block];
   for (locsym* s = Scope[1].head; s != nullptr; s = s->snext) {
-    if (s == unit) continue;
-    if (s->owner != unit && s->owner != nullptr && !isinternal_proc(unit, s)) continue;
-    if (s->squal == SQ_STRUCTFLD || s->squal == SQ_INTRINSIC) continue;
-    if (s->squal == SQ_STATFUN && s->sclass == SC_FUNC) continue;
-    if (s->usage & QB_SFD) continue;
-    if (is_private(s, block)) continue;
+    // A name of the level that the module does not export hides the same
+    // name of the modules it used.
+    bool skipped = s == unit || (s->owner != unit && s->owner != nullptr && !isinternal_proc(unit, s)) ||
+                   s->squal == SQ_STRUCTFLD || s->squal == SQ_INTRINSIC ||
+                   (s->squal == SQ_STATFUN && s->sclass == SC_FUNC) || (s->usage & QB_SFD) ||
+                   is_private(s, block);
+    if (skipped) {
+      if (!uses.uses.empty() && TransSC(s->sclass) == 0) uses.hidden.insert(name_key(s->name, MAX_NAME));
+      continue;
+    }
     if (s->sclass == SC_UNK) s->sclass = s->type.code == DT_TYPE ? SC_REC90 : SC_VAR;
     if (s->owner != unit && s->owner != nullptr) {
       export_procedure(s, block);
+      continue;
+    }
+    // Brought in by name after the module's first export: its entry is the
+    // one that export made of it as the USE left it.
+    if ((s->extra & EXTRA_LATE_USE) && s->modcopy == nullptr) {
+      s->modcopy = modtbl_getsym(s->name, static_cast<int32_t>(std::strlen(s->name)), 2, 0, block->entry);
       continue;
     }
     locsym* e = modtbl_copy_locsym_to(s, block);
@@ -549,12 +644,24 @@ void modtbl_copy_locsym(locsym* entry, locsym* local, qlist* pool) {
 
 int32_t modtbl_copy_entities_from(modblock* block) {
   if (block == nullptr || block->entry == nullptr || block->entry->sclass != SC_MODULE) return -2;
+  bool lazily = modtbl_lazy_use_applies();
   auto own = module_entries.find(block->entry);
   if (own != module_entries.end()) {
     const std::vector<locsym*>& entries = own->second;
     for (size_t i = 0; i < entries.size(); ++i) {
       locsym* e = entries[i];
-      if (e->owner == block->entry && e->squal != SQ_STRUCTFLD) modtbl_copy_locsym_from(e);
+      if (e->owner != block->entry || e->squal == SQ_STRUCTFLD) continue;
+      if (lazily && plain_entry(e)) continue;
+      modtbl_copy_locsym_from(e);
+    }
+  }
+  if (lazily) {
+    lazy_use_read(block);
+  } else {
+    // Outside the lazy mode every name the module brought in is copied.
+    for (const std::string& n : exported_plain_names(block)) {
+      if (locsym* e = modtbl_getsym(n.c_str(), static_cast<int32_t>(n.size()), 2, 0, block->entry))
+        modtbl_copy_locsym_from(e);
     }
   }
   modtbl_copy_usropr_usrasm_from(block);
@@ -598,9 +705,16 @@ const IntfLevel* module_level() {
 // the module keeps PRIVATE: reachable from the record, never by name).
 locsym* table_entry(locsym* sym, modblock* block) {
   if (sym == nullptr || sym->name == nullptr) return nullptr;
-  if (sym->modcopy != nullptr) return static_cast<locsym*>(sym->modcopy);
+  if (sym->modcopy != nullptr) {
+    auto* e = static_cast<locsym*>(sym->modcopy);
+    e->extra |= EXTRA_IN_RECORD;
+    return e;
+  }
   int32_t len = static_cast<int32_t>(std::strlen(sym->name));
-  if (locsym* e = modtbl_getsym(sym->name, len, 2, TransSC(sym->sclass), block->entry)) return e;
+  if (locsym* e = modtbl_getsym(sym->name, len, 2, TransSC(sym->sclass), block->entry)) {
+    e->extra |= EXTRA_IN_RECORD;
+    return e;
+  }
   locsym* e = mod_new<locsym>();
   e->name = copy_text(module_pool(), sym->name, std::strlen(sym->name));
   e->sclass = sym->sclass;
@@ -834,4 +948,263 @@ void modtbl_copy_usropr_usrasm_from(modblock* block) {
   };
   if (block->usrasm != nullptr) take(block->usrasm);
   for (const UsrOpRec* m = block->usrop_head; m != nullptr; m = m->next) take(m);
+}
+
+// ---------------------------------------------------------------------
+// Lazy USE.
+
+namespace {
+
+// An entry whose copy in a unit is read only through its name: a variable,
+// named constant or procedure with a type of its own, settled size, no
+// links to other entries, no storage association and no part in an
+// interface or operator record. Until its name is met, its copy would do
+// nothing that a unit's checks see.
+bool plain_entry(const locsym* e) {
+  switch (e->sclass) {
+    case SC_VAR:
+      if (e->type.code == 0 || e->size == 0) return false;
+      break;
+    case SC_PAR:
+    case SC_FUNC:
+      if (e->type.code == 0) return false;
+      break;
+    case SC_SUB:
+    case SC_MODULE:
+      break;
+    default:
+      return false;
+  }
+  if ((e->sclass == SC_FUNC || e->sclass == SC_SUB || e->sclass == SC_MODULE) &&
+      (e->squal == SQ_UNK || e->squal == SQ_STATFUN))
+    return false;
+  if (e->sclass != SC_PAR && e->list != nullptr) return false;
+  return e->type.tag != 'q' && e->props == 0 && e->link == nullptr && e->intflink == nullptr &&
+         e->locdata == nullptr && e->further == nullptr && e->hpfbits == 0 &&
+         e->squal != SQ_STRUCTFLD && e->squal != SQ_INTRINSIC && (e->usage & QB_DUM) == 0 &&
+         (e->attrib & (0x800u | 0x20000u | 0x80000u | 0x1000000u | 0x2000000u | 0x4000000u | 0x8000000u)) == 0 &&
+         (e->extra & EXTRA_IN_RECORD) == 0;
+}
+
+// The entry of module that a unit's eager USE of entry's module, followed
+// by module's export, would have made of entry: the copy USE made of it,
+// exported as it was.
+locsym* export_as_used(locsym* entry, modblock* block, int32_t line) {
+  void* had = entry->modcopy;
+  size_t copies = copied_entries.size();
+  int32_t used = modtbl.ModulesUsed;
+  int32_t iface = Status.interface;
+  Status.interface = 0;
+  locsym tmp{};
+  tmp.name = entry->name;
+  tmp.type.tag = 'p';
+  modtbl_copy_locsym(entry, &tmp, local_pool());
+  tmp.line = static_cast<uint32_t>(line);
+  locsym* e = modtbl_copy_locsym_to(&tmp, block);
+  entry->modcopy = had;
+  copied_entries.resize(copies);
+  modtbl.ModulesUsed = used;
+  Status.interface = iface;
+  return e;
+}
+
+locsym* resolve_through_uses(const char* name, int32_t len, locsym* module) {
+  auto b = lazy.block_of.find(module);
+  if (b == lazy.block_of.end()) return nullptr;
+  auto u = lazy.blocks.find(b->second);
+  if (u == lazy.blocks.end() || u->second.uses.empty()) return nullptr;
+  BlockUses& uses = u->second;
+  std::string key = name_key(name, len);
+  if (lazy.names.count(key) == 0 || uses.hidden.count(key) != 0 || uses.absent.count(key) != 0)
+    return nullptr;
+  for (LazyUse* use : uses.uses) {
+    if (use->renamed.count(key) != 0) continue;
+    locsym* e = modtbl_getsym(name, len, 2, 0, use->block->entry);
+    if (e != nullptr && plain_entry(e)) return export_as_used(e, b->second, use->line);
+  }
+  // The modules used have all ended: a name none of them has stays absent
+  // (a module whose level is still being read may add to its own).
+  if (lazy.unitsym == nullptr || lazy.unitsym->modcopy != module) uses.absent.insert(key);
+  return nullptr;
+}
+
+// The plain names of block's own entries.
+std::set<std::string> own_plain_names(const modblock* block) {
+  std::set<std::string> names;
+  auto own = module_entries.find(block->entry);
+  if (own == module_entries.end()) return names;
+  for (const locsym* e : own->second) {
+    if (e->owner == block->entry && plain_entry(e)) names.insert(name_key(e->name, MAX_NAME));
+  }
+  return names;
+}
+
+// Each block once however many paths lead to it.
+using NameMemo = std::unordered_map<const modblock*, std::set<std::string>>;
+
+const std::set<std::string>& plain_names_through(const modblock* block, NameMemo& memo) {
+  auto done = memo.find(block);
+  if (done != memo.end()) return done->second;
+  std::set<std::string> names;
+  auto u = lazy.blocks.find(block);
+  if (u != lazy.blocks.end()) {
+    for (const LazyUse* use : u->second.uses) {
+      std::set<std::string> theirs = own_plain_names(use->block);
+      const std::set<std::string>& further = plain_names_through(use->block, memo);
+      theirs.insert(further.begin(), further.end());
+      for (const std::string& n : theirs) {
+        if (use->renamed.count(n) == 0 && u->second.hidden.count(n) == 0) names.insert(n);
+      }
+    }
+  }
+  return memo[block] = std::move(names);
+}
+
+// The plain names that block makes visible through the modules it used
+// lazily, not counting its own entries.
+std::set<std::string> exported_plain_names(const modblock* block) {
+  NameMemo memo;
+  return plain_names_through(block, memo);
+}
+
+// The record of the current unit's USE of block, made when missing.
+LazyUse* unit_use(modblock* block) {
+  if (lazy.unitsym != Scope[1].unitsym) {
+    modtbl_lazy_reset();
+    lazy.unitsym = Scope[1].unitsym;
+  }
+  auto at = lazy.unit_at.find(block->entry);
+  if (at != lazy.unit_at.end()) return lazy.unit[at->second];
+  LazyUse& u = lazy.store.emplace_back();
+  u.block = block;
+  lazy.unit_at[block->entry] = lazy.unit.size();
+  lazy.unit.push_back(&u);
+  return &u;
+}
+
+// Brings entry into level 1 as the USE would have copied it.
+locsym* materialise(locsym* entry, const LazyUse* use) {
+  int32_t level = Status.scope_level;
+  locsym* unit = prgnam;
+  int32_t iface = Status.interface;
+  Status.scope_level = 1;
+  prgnam = lazy.unitsym;
+  Status.interface = 0;
+  lazy.materialising = true;
+  locsym* local = getsym(entry->name, static_cast<int32_t>(std::strlen(entry->name)), 3, 0);
+  lazy.materialising = false;
+  if (local != nullptr) {
+    if (local->extra & 4) local->sclass = 0;
+    if (local->sclass == 0) {
+      void* had = entry->modcopy;
+      size_t copies = copied_entries.size();
+      modtbl_copy_locsym(entry, local, local_pool());
+      local->line = static_cast<uint32_t>(use->line);
+      // The copies of a USE are forgotten when a contained unit begins.
+      if (use->epoch != lazy.copies_epoch) {
+        entry->modcopy = had;
+        copied_entries.resize(copies);
+      }
+      // The module exported its level already: its entry of the name is
+      // the one it made then.
+      if (lazy.unitsym != nullptr && lazy.unitsym->sclass == SC_MODULE && lazy.unitsym->modcopy != nullptr)
+        local->extra |= EXTRA_LATE_USE;
+    }
+  }
+  Status.scope_level = level;
+  prgnam = unit;
+  Status.interface = iface;
+  return local;
+}
+
+// The plain entry that name stands for through use, null when none.
+locsym* entry_through(const LazyUse* use, const char* name, int32_t len) {
+  if (use->renamed.count(name_key(name, len)) != 0) return nullptr;
+  locsym* e = modtbl_getsym(name, len, 2, 0, use->block->entry);
+  return e != nullptr && plain_entry(e) ? e : nullptr;
+}
+
+// The USE has been read: its module's plain names come in when met. A name
+// that level 1 holds already without a class takes the copy now.
+void lazy_use_read(modblock* block) {
+  LazyUse* use = unit_use(block);
+  use->active = true;
+  auto u = lazy.blocks.find(block);
+  use->through = u != lazy.blocks.end() && !u->second.uses.empty();
+  if (use->through) lazy.through_at.push_back(lazy.unit_at[block->entry]);
+  use->line = rsrc.codlno;
+  use->epoch = lazy.copies_epoch;
+  // An entity an earlier ONLY list renamed has no name of its own here.
+  for (const locsym* e : copied_entries) {
+    if (e->owner != block->entry || e->modcopy == nullptr) continue;
+    std::string own = name_key(e->name, MAX_NAME);
+    if (name_key(static_cast<const locsym*>(e->modcopy)->name, MAX_NAME) != own) use->renamed.insert(own);
+  }
+  for (locsym* s = Scope[1].head; s != nullptr; s = s->snext) {
+    if ((s->sclass != 0 && (s->extra & 4) == 0) || s->name == nullptr) continue;
+    if (locsym* e = entry_through(use, s->name, static_cast<int32_t>(std::strlen(s->name)))) {
+      if (s->extra & 4) s->sclass = 0;
+      modtbl_copy_locsym(e, s, local_pool());
+    }
+  }
+}
+
+}  // namespace
+
+bool modtbl_lazy_use_applies() {
+  return Status.scope_level == 1 && !(libopt || fdbopt || xrfopt || gloopt) && !ropt.hpf;
+}
+
+void modtbl_lazy_rename(modblock* block, const char* name, int32_t len) {
+  if (!modtbl_lazy_use_applies() || block == nullptr) return;
+  unit_use(block)->renamed.insert(name_key(name, len));
+}
+
+bool modtbl_lazy_find(const char* name, int32_t len, int32_t bucket) {
+  if (lazy.materialising || lazy.unit.empty() || lazy.unitsym != Scope[1].unitsym) return false;
+  std::string key = name_key(name, len);
+  auto named = lazy.names.find(key);
+  if (named == lazy.names.end()) return false;
+  // Level 1 has the name already (perhaps out of sight here).
+  for (const locsym* s = Scope[1].bucket[bucket]; s != nullptr; s = s->hnext) {
+    if (TransSC(s->sclass) == 0 && name_key(s->name, MAX_NAME) == key) return false;
+  }
+  // The USEs that may have the name: those of the modules with an entry
+  // of the name, and those of modules that reach further, in order.
+  std::vector<size_t> places = lazy.through_at;
+  for (const locsym* owner : named->second) {
+    auto at = lazy.unit_at.find(owner);
+    if (at != lazy.unit_at.end()) places.push_back(at->second);
+  }
+  std::sort(places.begin(), places.end());
+  for (size_t place : places) {
+    const LazyUse* use = lazy.unit[place];
+    if (!use->active) continue;
+    if (locsym* e = entry_through(use, name, len)) return materialise(e, use) != nullptr;
+  }
+  return false;
+}
+
+void modtbl_lazy_reset() {
+  lazy.unit.clear();
+  lazy.unit_at.clear();
+  lazy.through_at.clear();
+  lazy.unitsym = nullptr;
+}
+
+void modtbl_lazy_settle() {
+  if (lazy.unit.empty() || lazy.unitsym != Scope[1].unitsym || Status.scope_level != 1) return;
+  if (lazy.unitsym == nullptr || lazy.unitsym->sclass != SC_MODULE || spec.defaccess == 0) return;
+  // A module with a default access gives it to every name of its level.
+  std::vector<LazyUse*> uses = lazy.unit;
+  for (const LazyUse* use : uses) {
+    if (!use->active) continue;
+    std::set<std::string> names = exported_plain_names(use->block);
+    std::set<std::string> own = own_plain_names(use->block);
+    names.insert(own.begin(), own.end());
+    for (const std::string& n : names) {
+      int32_t len = static_cast<int32_t>(n.size());
+      getsym(n.c_str(), len, 2, 0);
+    }
+  }
 }

@@ -113,6 +113,22 @@ locsym* modtbl_copy_locsym_from(locsym* entry);
 void modtbl_copy_locsym(locsym* entry, locsym* local, qlist* pool);
 locsym* modtbl_copy_struct_from(locsym* type);
 
+// Lazy USE. A USE at level 1 without ONLY (unless library tables are
+// written or HPF is on) copies at once only the entities whose copies take part in the
+// unit's checks; the plain ones (variables, named constants and procedures
+// that link to nothing) come in when their name is first looked up.
+bool modtbl_lazy_use_applies();
+// "local => name" took name of block's USE away from the unit.
+void modtbl_lazy_rename(modblock* block, const char* name, int32_t len);
+// On a getsym miss at level 1: brings in the entity a lazy USE makes
+// visible under the name; true when it did.
+bool modtbl_lazy_find(const char* name, int32_t len, int32_t bucket);
+// A module with a default access (PUBLIC or PRIVATE statement) gives it to
+// every name of its level: they all come in first.
+void modtbl_lazy_settle();
+// A new unit at level 1.
+void modtbl_lazy_reset();
+
 // The name space of a storage class: COMMON, NAMELIST, STRUCTURE and
 // derived-type names live apart from every other name.
 int32_t TransSC(int32_t sclass);

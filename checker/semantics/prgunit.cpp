@@ -255,6 +255,7 @@ void prgend() {
   if (Status.scope_level < 1 || Status.scope_level > MAX_SCOPES) return;
   // The unit's contained procedures are all read now.
   settle_held_references();
+  if (Status.scope_level == 1) modtbl_lazy_settle();
   bool module = unit.prgtyp == 12;
   for (locsym* s = Scope[Status.scope_level].head; s != nullptr; s = s->snext) {
     // A name of a module given only in PUBLIC or PRIVATE is a procedure
