@@ -260,9 +260,9 @@ locsym* modtbl_getsym(const char* name, int32_t len, int32_t flags, int32_t spac
   // Entries are found by their module and name together: the same name
   // exported by many modules (a chain of modules each using the one
   // before) costs no more to find than a name of one module.
+  std::string upper = name_key(name, len);
   std::string key(reinterpret_cast<const char*>(&module), sizeof module);
-  for (int32_t i = 0; i < len && name[i] != '\0'; ++i)
-    key += static_cast<char>(std::toupper(static_cast<unsigned char>(name[i])));
+  key += upper;
   auto found = table_index.find(key);
   if (module != nullptr && found != table_index.end()) {
     for (locsym* s : found->second) {
@@ -280,7 +280,7 @@ locsym* modtbl_getsym(const char* name, int32_t len, int32_t flags, int32_t spac
     return nullptr;
   }
   std::vector<locsym*>& same = found != table_index.end() ? found->second : table_index[key];
-  lazy.names[name_key(name, len)].push_back(module);
+  lazy.names[upper].push_back(module);
   e = mod_new<locsym>();
   e->name = copy_text(module_pool(), name, static_cast<size_t>(len));
   e->type.tag = 'p';

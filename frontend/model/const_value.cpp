@@ -72,6 +72,17 @@ void character_pad_bytes(const kind_row* row, uint8_t* out) {
     out[0] = ' ';
 }
 
+void fill_character_pad(const kind_row* row, uint8_t* out, uint32_t count) {
+  uint8_t pad[8];
+  character_pad_bytes(row, pad);
+  uint32_t unit = row != nullptr && row->size != 0 ? row->size : 1;
+  if (unit == 1) {
+    std::memset(out, pad[0], count);
+    return;
+  }
+  for (uint32_t i = 0; i < count; ++i) std::memcpy(out + size_t{i} * unit, pad, unit);
+}
+
 int32_t character_code(const kind_row* row, const uint8_t* chars) {
   if (row == nullptr) return chars[0];
   uint32_t code = static_cast<uint32_t>(row->get_int(chars));
@@ -180,15 +191,7 @@ void const_set_chars(const_value* v, ::type* t, const uint8_t* text, uint32_t he
   source_pos_record pos = v->c.source_pos;
   uint8_t* bytes = const_init_sized(v, keep * unit);
   std::memcpy(bytes, old.data(), old.size());
-  if (keep > held) {
-    uint8_t pad[8];
-    character_pad_bytes(row, pad);
-    if (unit == 1) {
-      std::memset(bytes + held, pad[0], keep - held);
-    } else {
-      for (uint32_t i = held; i < keep; ++i) std::memcpy(bytes + size_t{i} * unit, pad, unit);
-    }
-  }
+  if (keep > held) fill_character_pad(row, bytes + size_t{held} * unit, keep - held);
   v->c.type = t;
   v->c.source_pos = pos;
   if (short_form) v->c.short_value = short_value_flag | held * unit;

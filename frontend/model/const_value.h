@@ -65,6 +65,8 @@ const kind_row* kind_row_of_type(const ::type* t);
 // The bytes of a CHARACTER kind's pad character (a blank) at out, which has
 // room for 8 (row null: the one byte of a blank).
 void character_pad_bytes(const kind_row* row, uint8_t* out);
+// Writes count pad characters of row's kind at out (row null: blanks).
+void fill_character_pad(const kind_row* row, uint8_t* out, uint32_t count);
 // The code of the first character at chars, of a character type whose kind
 // row is row (null: one byte). Codes are unsigned: the getter sign-extends.
 int32_t character_code(const kind_row* row, const uint8_t* chars);

@@ -450,9 +450,8 @@ int fold_binary_operation(int op, const const_value* left, const const_value* ri
       uint32_t unit = row ? row->size : 1;
       std::vector<uint8_t> text(const_chars(&l), const_chars(&l) + size_t{hl} * unit);
       if (hr != 0) {
-        uint8_t pad[8];
-        character_pad_bytes(row, pad);
-        for (uint32_t i = hl; i < ll; ++i) text.insert(text.end(), pad, pad + unit);
+        text.resize(size_t{ll} * unit);
+        fill_character_pad(row, text.data() + size_t{hl} * unit, ll - hl);
         text.insert(text.end(), const_chars(&r), const_chars(&r) + size_t{hr} * unit);
       }
       make_char_value(result, l.c.type, text.data(), ll + lr, held);

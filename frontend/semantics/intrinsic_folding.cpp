@@ -543,10 +543,10 @@ int fold_repeat(expr_node* call, const_value* result) {
   uint64_t total_held = copies == 0 || held == 0 ? 0 : total - len + held;
   if (!held_chars_fit(total_held)) return 0;
   std::vector<uint8_t> copy(const_chars(&s), const_chars(&s) + size_t{held} * unit);
-  uint8_t pad[8];
-  character_pad_bytes(row, pad);
-  if (copies > 1)
-    for (uint32_t i = held; i < len; ++i) copy.insert(copy.end(), pad, pad + unit);
+  if (copies > 1) {
+    copy.resize(size_t{len} * unit);
+    fill_character_pad(row, copy.data() + size_t{held} * unit, len - held);
+  }
   std::vector<uint8_t> text;
   text.reserve(static_cast<size_t>(total_held) * unit);
   for (int32_t i = 0; held != 0 && i < copies; ++i)
@@ -835,7 +835,7 @@ uint32_t write_scalar(const const_value* v, std::vector<uint8_t>& buf, uint32_t 
       uint32_t held = const_chars_held(v) * row->size;
       uint8_t* p = room(n);
       if (held) std::memcpy(p, const_chars(v), held);
-      for (uint32_t i = held; i < n; i += row->size) row->set_int(static_cast<uint8_t>(row->pad), p + i);
+      fill_character_pad(row, p + held, (n - held) / row->size);
       return n;
     }
     default:
