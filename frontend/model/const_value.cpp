@@ -73,6 +73,7 @@ void character_pad_bytes(const kind_row* row, uint8_t* out) {
 }
 
 void fill_character_pad(const kind_row* row, uint8_t* out, uint32_t count) {
+  if (count == 0) return;  // out may be the null data of an empty buffer
   uint8_t pad[8];
   character_pad_bytes(row, pad);
   uint32_t unit = row != nullptr && row->size != 0 ? row->size : 1;
