@@ -501,7 +501,6 @@ void settle_deferred_prefix_type() {
   statement_put_snapshot(d.stmt);
   bool guard = scan.continuation_guard;
   scan.continuation_guard = true;
-  source_pos_record at = scan.token_pos;
   type* t = parse_prefix_type(d.code);
   scan.continuation_guard = guard;
   statement_put_snapshot(now);
@@ -511,6 +510,9 @@ void settle_deferred_prefix_type() {
   object* result = unit ? unit->function_result_var.get() : nullptr;
   symbol_entry* s = result ? result->symbol : nullptr;
   if (!s) return;
+  // A conflict is reported at the name that takes the type, as in a type
+  // declaration statement: the function's name, or its RESULT name.
+  source_pos_record at = s->decl_position;
   name_pos_record np{s->name, at};
   attr_set set{};
   set[attr_type_supplied] = 1;

@@ -9,11 +9,11 @@ program data_targets
   data (a(i), i = 1, 3) / 3 * 1.0 /
   data b(1:3:2) / 2.0, 3.0 /
   data s(2:4) / 'abc' /
-! expect: error: only constants, DO variables and intrinsic operations are allowed
+! expect(10): error: only constants, DO variables and intrinsic operations are allowed
   data d(mod(1, 2)) / 1.0 /
-! expect: error: upper position is less than lower position in substring
+! expect(8): error: upper position is less than lower position in substring
   data t(3:2) / 'x' /
-! expect: error: subscript out of range
+! expect(10): error: subscript out of range
   data e(4) / 1.0 /
   s = t
   a = b + d + e

@@ -8,15 +8,15 @@ subroutine equivalence_offsets
   equivalence (x(3), y), (y, x(3))
   equivalence (w(2, 2), x(4)), (w(1, 1), x(1)), (w(1, 2), y)
   equivalence (s(2:3), t), (t(2:2), s(3:3))
-! expect: error: inconsistent EQUIVALENCE specifications for variable "Y"
+! expect(22): error: inconsistent EQUIVALENCE specifications for variable "Y"
   equivalence (x(4), y)
-! expect: error: an array section is not allowed
+! expect(16): error: an array section is not allowed
   equivalence (x(1:2), z)
-! expect: error: subscript out of range
+! expect(16): error: subscript out of range
   equivalence (x(11), z)
-! expect: error: substring character position out of range
+! expect(16): error: substring character position out of range
   equivalence (u(0:1), t)
-! expect: error: must be an initialization expression
+! expect(18): error: must be an initialization expression
   equivalence (x(n), z)
   y = x(1) + z(1) + w(1, 1)
   s = t // u

@@ -4,11 +4,11 @@
 subroutine fill(a, n, b)
   integer :: n
   real :: a(n, *), b(*)
-! expect: error: an assumed-size array is not allowed
+! expect(3): error: an assumed-size array is not allowed
   a = 1.0
-! expect: error: an assumed-size array is not allowed
+! expect(3): error: an assumed-size array is not allowed
   b = 2.0
-! expect: error: an assumed-size array is not allowed
+! expect(7): error: an assumed-size array is not allowed
   b = b + 1.0
   a(1, 1) = 1.0
   a(1:n, 2) = 3.0

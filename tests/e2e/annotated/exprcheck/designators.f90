@@ -11,14 +11,14 @@ subroutine designators(a, n)
   v(idx) = 0.0
   c(2:3) = 'ab'
   c(4:) = c(:2)
-! expect: error: too many subscripts
+! expect(7): error: too many subscripts
   x = v(1, 2)
-! expect: error: too few subscripts
+! expect(7): error: too few subscripts
   x = m(1)
-! expect: error: omitted second subscript from triplet in the last dimension
+! expect(14): error: omitted second subscript from triplet in the last dimension
   v(1:3) = a(2:)
-! expect: error: expression must be of type integer
+! expect(9): error: expression must be of type integer
   x = v(1.5)
-! expect: error: type of the expression must be the same as of previous ones
+! expect(20): error: type of the expression must be the same as of previous ones
   v(1:2) = (/ 1.0, 2 /)
 end subroutine designators

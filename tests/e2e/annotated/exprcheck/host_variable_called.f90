@@ -10,9 +10,9 @@ call s
 contains
 subroutine s
 integer :: i
-! expect: error: subscript used on non-array
+! expect(5): error: subscript used on non-array
 i = foo()
-! expect: error: subscript used on non-array
+! expect(5): error: subscript used on non-array
 i = baz()
 i = foo
 end subroutine s

@@ -4,9 +4,9 @@
 program p
 integer :: n
 n = 1
-! expect: error: expected a variable
+! expect(11): error: expected a variable
 call out((n))
-! expect: error: expected a variable
+! expect(13): error: expected a variable
 call inout((n))
 call in((n))
 call out(n)

@@ -3,21 +3,21 @@ program references
   character*10 longs(2)
   call two(1, 2)
   call two(b=2, a=1)
-! expect: error: too few arguments for the procedure TWO
+! expect(3): error: too few arguments for the procedure TWO
   call two(1)
-! expect: error: too many arguments for the procedure TWO
+! expect(18): error: too many arguments for the procedure TWO
   call two(1, 2, 3)
-! expect: error: keyword argument missing for the procedure TWO
+! expect(3): error: keyword argument missing for the procedure TWO
   call two(c=1, a=2)
-! expect: error: improper keyword arguments encountered for the procedure TWO
+! expect(3): error: improper keyword arguments encountered for the procedure TWO
   call two(1, 2, c=3)
-! expect: error: incompatible argument for the procedure TWO
+! expect(15): error: incompatible argument for the procedure TWO
   call two(1, 2.5)
-! expect: error: character length not agreed with that of the dummy argument
+! expect(15): error: character length not agreed with that of the dummy argument
   call shaped(longs)
   call shorts(longs)
   call chars(longs, 20)
-! expect: error: keyword is not allowed
+! expect(18): error: keyword is not allowed
   call outside(x=1)
 contains
   subroutine two(a, b)
@@ -40,6 +40,6 @@ contains
 end program references
 
 subroutine again(n)
-! expect: error: recursive call of a non-recursive or statement function
+! expect(3): error: recursive call of a non-recursive or statement function
   call again(n - 1)
 end subroutine again

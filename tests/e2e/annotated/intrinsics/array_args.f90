@@ -10,22 +10,22 @@ subroutine arrays(a, v, n, lm)
   character(len=4) :: c(12)
   integer, parameter :: p(2, 2) = reshape((/1, 2, 3, 4/), (/2, 2/))
   integer, parameter :: q = size(transfer(1.0d0, (/1/)))
-! expect: error: non-constant bound array or non-constant length string not allowed
+! expect(23): error: non-constant bound array or non-constant length string not allowed
   print *, reshape(v, sh)
-! expect: error: operands are incompatible
+! expect(39): error: operands are incompatible
   print *, reshape(v, (/3, 4/), order=(/1, 2, 3/))
-! expect: error: operands are incompatible
+! expect(24): error: operands are incompatible
   print *, pack(v, lm, c)
-! expect: error: operands are incompatible
+! expect(26): error: operands are incompatible
   print *, unpack(c, lm, w)
-! expect: error: operands are incompatible
+! expect(20): error: operands are incompatible
   print *, pack(v, l2)
-! expect: error: the rank must be equal to rank of the first argument minus one
+! expect(17): error: the rank must be equal to rank of the first argument minus one
   b = cshift(a, s2)
-! expect: error: the rank must be equal to rank of the first argument minus one
+! expect(21): error: the rank must be equal to rank of the first argument minus one
   b = eoshift(a, 1, b)
   b = eoshift(a, sv, v(1:4), 1)
-! expect: error: operands are incompatible
+! expect(21): error: operands are incompatible
   b = eoshift(a, 1, 1)
   w = merge(v, w, lm)
   print *, p, q, iv, c

@@ -22,8 +22,8 @@ subroutine assoc(n)
   cp => names(2)
   print *, associated(q, arr(2:4)), associated(q, p(3:)), associated(e, arr(n))
   print *, associated(q, tp%v), associated(q, tp%v(1:2)), associated(cp, names(2))
-! expect: error: must be a pointer or target
+! expect(26): error: must be a pointer or target
   print *, associated(q, plain(1:3))
-! expect: error: expected a variable
+! expect(26): error: expected a variable
   print *, associated(q, arr + 1.0)
 end subroutine assoc

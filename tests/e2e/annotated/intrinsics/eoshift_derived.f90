@@ -5,7 +5,7 @@ program shifts
     integer :: a, b
   end type pair
   type(pair) :: p(4), q(4)
-! expect: error: expected obligatory argument
+! expect(18): error: expected obligatory argument
   q = eoshift(p, 1)
   q = eoshift(p, 1, pair(0, 0))
   print *, q(1)%a

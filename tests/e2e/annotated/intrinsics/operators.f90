@@ -21,9 +21,9 @@ program operators
   a = 1.0
   b = 2.0
   m = a == a
-! expect: error: operands are incompatible
+! expect(11): error: operands are incompatible
   l = any(a == b)
-! expect: error: operands are incompatible
+! expect(7): error: operands are incompatible
   a = a + b
   l = .not. l .and. m(1)
   n = 3
@@ -37,9 +37,9 @@ subroutine arrays(w, v)
   real :: x, f, g, t
   integer :: n(1)
   f(t) = t + 1.0
-! expect: error: processing array-valued expressions is not allowed
+! expect(18): error: processing array-valued expressions is not allowed
   g(t) = t + sum(v)
-! expect: error: an assumed-size array is not allowed
+! expect(11): error: an assumed-size array is not allowed
   x = sum(w)
   n = lbound(w)
   x = f(v(1)) + g(2.0) + maxval(v)

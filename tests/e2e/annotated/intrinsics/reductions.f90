@@ -10,26 +10,26 @@ subroutine reduce(a, v, m, d, k)
   real :: q(2, 3)
   s = sum(a)
   r = sum(a, 2)
-! expect: error: subscript out of range
+! expect(14): error: subscript out of range
   r = sum(a, 3)
   r = sum(a, k)
   s = sum(v, 1)
   s = product(v)
   s = maxval(v)
   iv(1:1) = maxloc(v)
-! expect: error: argument must not be an optional dummy argument
+! expect(14): error: argument must not be an optional dummy argument
   l = all(m, d)
-! expect: error: expected an array valued expression
+! expect(11): error: expected an array valued expression
   l = any(l)
-! expect: error: operands are incompatible
+! expect(19): error: operands are incompatible
   s = sum(v, mask=mv)
   q = reshape(v(1:6), (/2, 3/))
   sh = 1
-! expect: error: argument size must be less or equal to seven
+! expect(18): error: argument size must be less or equal to seven
   q = reshape(v, sh)
-! expect: error: maximum rank may be six
+! expect(19): error: maximum rank may be six
   print *, spread(b, 1, 2)
-! expect: error: must be a scalar expression
+! expect(17): error: must be a scalar expression
   v = cshift(v, iv)
   v = cshift(v, 1)
   iv = eoshift(iv, 1)

@@ -11,19 +11,19 @@ subroutine status(a, d, e)
   real, pointer :: p
   real :: plain
   real, target :: t
-! expect: error: must be a restricted expression
+! expect(13): error: must be a restricted expression
   real :: r(merge(1, 2, lge('a', 'b')))
   call date_and_time(day, values=good)
-! expect: error: argument must be of type default integer
+! expect(29): error: argument must be of type default integer
   call date_and_time(values=vals)
-! expect: error: expected a variable
+! expect(22): error: expected a variable
   print *, allocated(a(1) + 1.0)
-! expect: error: must be a pointer or target
+! expect(26): error: must be a pointer or target
   print *, associated(p, plain)
   print *, associated(p, t)
-! expect: error: an assumed-size array is not allowed
+! expect(18): error: an assumed-size array is not allowed
   print *, shape(a)
-! expect: error: argument must not be an optional dummy argument
+! expect(17): error: argument must not be an optional dummy argument
   k = ubound(e, d)
   print *, r, k, day
 end subroutine status

@@ -6,7 +6,7 @@ subroutine typed(x, d)
   double precision :: d
   real :: sin
   double precision :: dsin
-! expect: error: inconsiten type of the intrinsic procedure
+! expect(14): error: inconsiten type of the intrinsic procedure
   integer :: dsqrt
   intrinsic sin, dsin, dsqrt
   x = sin(x)

@@ -5,16 +5,16 @@ subroutine loops(a, n)
   real :: a(5)
   integer :: i, k, n
   do i = 1, 5
-! expect: warning: DO variable modified within DO loop
+! expect(5): warning: DO variable modified within DO loop
     i = 3
-! expect: warning: DO variable modified within DO loop
+! expect(13): warning: DO variable modified within DO loop
     read *, i
-! expect: error: variable is same as the DO variable of an enclosing DO loop
+! expect(20): error: variable is same as the DO variable of an enclosing DO loop
     read *, (a(i), i = 1, 5)
     do k = 1, 2
-! expect: warning: DO variable modified within DO loop
+! expect(7): warning: DO variable modified within DO loop
       k = 1
-! expect: warning: DO variable modified within DO loop
+! expect(7): warning: DO variable modified within DO loop
       i = k
     end do
     k = i
@@ -24,12 +24,12 @@ subroutine loops(a, n)
   read *, i
   read *, (a(i), i = 1, 5)
   do 10 i = 1, 3
-! expect: warning: DO variable modified within DO loop
+! expect(5): warning: DO variable modified within DO loop
     i = 4
 10 continue
   i = 5
   do j = 1, 3
-! expect: warning: DO variable modified within DO loop
+! expect(5): warning: DO variable modified within DO loop
     j = 2
   end do
   j = 1
@@ -41,7 +41,7 @@ end subroutine loops
 subroutine outer(m)
   integer :: m
   do m = 1, 3
-! expect: warning: DO variable modified within DO loop
+! expect(13): warning: DO variable modified within DO loop
     read *, m
   end do
 end subroutine outer

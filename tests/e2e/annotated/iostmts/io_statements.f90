@@ -28,29 +28,29 @@ program io
   backspace (unit=7, iostat=i)
   rewind 10
   endfile (10)
-! expect: error: Specifier is repeated
+! expect(3): error: Specifier is repeated
   read (5, 100, err=20, err=30) i
-! expect: error: I/O specifier conflicts with a previous specification
+! expect(3): error: I/O specifier conflicts with a previous specification
   write (6, *, rec=3) i
-! expect: error: I/O specifier conflicts with a previous specification
+! expect(3): error: I/O specifier conflicts with a previous specification
   read (5, fmt=100, nml=g)
-! expect: error: invalid I/O keyword for this statement
+! expect(3): error: invalid I/O keyword for this statement
   close (10, file='x')
-! expect: error: missing unit specifier
+! expect(3): error: missing unit specifier
   inquire (exist=l)
-! expect: error: missing ADVANCE specifier
+! expect(3): error: missing ADVANCE specifier
   read (5, '(A)', eor=20) s
-! expect: error: ADVANCE can be specified for explicit format only
+! expect(3): error: ADVANCE can be specified for explicit format only
   write (6, *, advance='no') i
-! expect: error: I/O specifier conflicts with a previous specification
+! expect(3): error: I/O specifier conflicts with a previous specification
   inquire (unit=5, iolength=n)
-! expect: error: expected a "("
+! expect(9): error: expected a "("
   write 100
-! expect: error: expected an I/O keyword
+! expect(17): error: expected an I/O keyword
   read (5, 100, x) i
-! expect: error: invalid NAMELIST name
+! expect(3): error: invalid NAMELIST name
   write (6, nml=h)
-! expect: error: label must be a FORMAT label
+! expect(13): error: label must be a FORMAT label
   write (6, 20) i
 20 continue
 30 continue

@@ -4,9 +4,9 @@ program p
 real, pointer :: x(:)
 real, allocatable :: y(:, :)
 real, pointer :: z
-! expect: error: the number of shape specification must be equal rank array
+! expect(10): error: the number of shape specification must be equal rank array
 allocate(x)
-! expect: error: the number of shape specification must be equal rank array
+! expect(10): error: the number of shape specification must be equal rank array
 allocate(y)
 allocate(x(3), y(2, 4), z)
 end program p

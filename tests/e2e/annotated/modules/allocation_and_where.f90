@@ -10,22 +10,22 @@ integer, allocatable :: n(:)
 real x
 where (m)
   a = b
-! expect: error: intrinsic array assignments are allowed only
+! expect(3): error: intrinsic array assignments are allowed only
   p => t
 end where
-! expect: error: must be logical array expression
+! expect(8): error: must be logical array expression
 where (k)
   a = b
 end where
 allocate (z(k), stat=k)
-! expect: error: must be a pointer or allocatable array
+! expect(11): error: must be a pointer or allocatable array
 allocate (x)
-! expect: error: bound expression should not involve any allocated object
+! expect(19): error: bound expression should not involve any allocated object
 allocate (n(4), z(n(1)))
-! expect: error: stat-variable should not be allocated or deallocated
+! expect(11): error: stat-variable should not be allocated or deallocated
 allocate (n(2), stat=n(1))
-! expect: error: must be a pointer or allocatable array
+! expect(13): error: must be a pointer or allocatable array
 deallocate (x)
-! expect: error: must be a pointer
+! expect(10): error: must be a pointer
 nullify (x)
 end subroutine w

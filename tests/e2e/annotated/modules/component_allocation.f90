@@ -31,15 +31,15 @@ type(holder) h
 type(grid) x
 real, pointer :: p(:)
 allocate (h%g%b(h%n + h%g%rows), p(x%cols))
-! expect: error: bound expression should not involve any allocated object
+! expect(15): error: bound expression should not involve any allocated object
 allocate (x%b(size(x)))
-! expect: error: bound expression should not involve any allocated object
+! expect(28): error: bound expression should not involve any allocated object
 allocate (h%g%a(2, 2), x%b(size(h%g%a)))
-! expect: error: bound expression should not involve any allocated object
+! expect(21): error: bound expression should not involve any allocated object
 allocate (x%b(4), p(size(x%b)))
-! expect: error: bound expression should not involve any allocated object
+! expect(17): error: bound expression should not involve any allocated object
 allocate (h%g%b(grid_size(h%g)))
-! expect: error: stat-variable should not be allocated or deallocated
+! expect(11): error: stat-variable should not be allocated or deallocated
 allocate (x%codes(2), stat=x%codes(1))
 allocate (p(3), x%codes(3), stat=h%g%ierr)
 end subroutine nested

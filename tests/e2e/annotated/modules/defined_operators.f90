@@ -10,7 +10,7 @@ interface operator(*)
   module procedure mul3, mul2, mul2b
 end interface
 contains
-! expect: error: defined operation procedure must be function
+! expect(12): error: defined operation procedure must be function
 subroutine addv(a, b)
 type(v), intent(in) :: a, b
 end subroutine addv
@@ -20,19 +20,19 @@ integer, intent(in) :: n
 type(v) addw
 addw = a
 end function addw
-! expect: error: incorrect number of arguments
+! expect(10): error: incorrect number of arguments
 function mul3(a, b, c)
 type(v), intent(in) :: a, b, c
 type(v) mul3
 mul3 = a
 end function mul3
-! expect: error: the procedure violates rules of unambiguous generic procedure references
+! expect(10): error: the procedure violates rules of unambiguous generic procedure references
 function mul2(a, b)
 type(v), intent(in) :: a, b
 type(v) mul2
 mul2 = a
 end function mul2
-! expect: error: the procedure violates rules of unambiguous generic procedure references
+! expect(10): error: the procedure violates rules of unambiguous generic procedure references
 function mul2b(a, b)
 type(v), intent(in) :: a, b
 type(v) mul2b

@@ -3,7 +3,7 @@ module m
 type, private :: t
   integer i
 end type t
-! expect: error: public entity should not be of a private type
+! expect(20): error: public entity should not be of a private type
 type(t), public :: v
 end module m
 
@@ -11,8 +11,8 @@ subroutine c
 type u
   integer i
 end type u
-! expect: warning: variable "X" declared and never referenced
-! expect: error: derived type common block object must be of a sequence type
+! expect(9): warning: variable "X" declared and never referenced
+! expect(9): error: derived type common block object must be of a sequence type
 type(u) x
 common /blk/ x
 end subroutine c
@@ -29,6 +29,6 @@ end subroutine s
 
 subroutine n
 real, allocatable :: a(:)
-! expect: error: non-constant size variable is not allowed
+! expect(14): error: non-constant size variable is not allowed
 namelist /g/ a
 end subroutine n

@@ -27,7 +27,7 @@ contains
     integer :: hr, k
     hr = k
     return
-! expect: error: identifier "UNTYPED" has not been explicitly typed
+! expect(9): error: identifier "UNTYPED" has not been explicitly typed
   entry untyped(k)
     untyped = -k
   end function h
@@ -36,7 +36,7 @@ contains
     integer :: pr, k, m
     pr = k
     return
-! expect: error: declaration conflicts with previous specifications
+! expect(21): error: declaration conflicts with previous specifications
   entry q(m) result(k)
     pr = m
   end function p

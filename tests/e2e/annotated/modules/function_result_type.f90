@@ -1,7 +1,7 @@
 ! status: 2
 ! A function whose result type comes later, from USE in the function or from
 ! a definition in it; a type that never comes is reported once.
-! expect: error: undefined derived type
+! expect(6): error: undefined derived type
 type(nodef) function mk2(i)
 integer i
 mk2 = i

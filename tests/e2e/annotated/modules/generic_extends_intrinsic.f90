@@ -30,7 +30,7 @@ integer k(5)
 k(1) = size(b)
 k(2) = size(x) + size(b%items, 1)
 k(3) = len(b, 2) + len(s)
-! expect: error: expected an array valued expression
+! expect(23): error: expected an array valued expression
 k(4) = size(k) + size(b, 1)
 k(5) = len(b, scale=3)
 end subroutine user

@@ -49,6 +49,6 @@ real :: x(3)
 w%n = 2
 w%text = 'hi'
 print *, upper('abc'), len(w), size(pieces(w, 'xy')), size(x)
-! expect: error: no matching routine for the generic name LEN
+! expect(10): error: no matching routine for the generic name LEN
 print *, len(x)
 end program shout

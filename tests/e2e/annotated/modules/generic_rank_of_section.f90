@@ -32,7 +32,7 @@ program p
   v = smooth(v, 3)
   u = smooth(u, 3)
   t = smooth(t, 3)
-! expect: error: no matching routine for the generic name SMOOTH
+! expect(7): error: no matching routine for the generic name SMOOTH
   v = smooth(u(1, 1), 3)
   u(2:3, :) = smooth(t(1:2, :), 2)
 end program p

@@ -61,20 +61,20 @@ real, intent(in) :: r
 a%x = r
 a%y = r
 end subroutine fromreal
-! expect: error: defined assignment procedure must be subroutine
-! expect: error: nonoptional INTENT(OUT) or INTENT(INOUT) argument required
+! expect(10): error: defined assignment procedure must be subroutine
+! expect(20): error: nonoptional INTENT(OUT) or INTENT(INOUT) argument required
 function badassign(a, i)
 type(pt), intent(in) :: a
 integer, intent(in) :: i
 integer badassign
 badassign = i
 end function badassign
-! expect: error: nonoptional INTENT(OUT) or INTENT(INOUT) argument required
+! expect(21): error: nonoptional INTENT(OUT) or INTENT(INOUT) argument required
 subroutine badfirst(a, c)
 type(pt), intent(in) :: a
 character(len=*), intent(in) :: c
 end subroutine badfirst
-! expect: error: nonoptional INTENT(IN) argument required
+! expect(23): error: nonoptional INTENT(IN) argument required
 function badsecond(a, b)
 type(pt), intent(in) :: a
 type(pt), intent(inout) :: b

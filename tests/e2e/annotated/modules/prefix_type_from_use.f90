@@ -59,7 +59,7 @@ contains
 end program p
 
 ! A name the function neither declares nor uses is still no kind.
-! expect: error: must be an initialization expression
+! expect(6): error: must be an initialization expression
 real(nokind) function bad(x)
   real x
   bad = x
@@ -67,11 +67,20 @@ end function bad
 
 ! Typed in front of FUNCTION and again inside: reported where the type in
 ! front of FUNCTION is settled.
-! expect: error: entity "TWICE2" declared type supplied repeatedly
+! expect(19): error: entity "TWICE2" declared type supplied repeatedly
 real(wp) function twice2(x)
   use kinds
   real(wp) :: x
   real(wp) :: twice2
   twice2 = x
 end function twice2
+
+! With RESULT the name that takes the type is the result's.
+! expect(36): error: entity "R" declared type supplied repeatedly
+real(wp) function twice3(x) result(r)
+  use kinds
+  real(wp) :: x
+  real(wp) :: r
+  r = x
+end function twice3
 ! status: 2

@@ -10,8 +10,8 @@ module shapes
     integer :: v(3)
   end type face
   type body
-! expect: error: public entity should not be of a private type
-! expect: error: public derived type component "FACES" is of a private type
+! expect(28): error: public entity should not be of a private type
+! expect(28): error: public derived type component "FACES" is of a private type
     type(face), pointer :: faces(:)
     integer :: nf
   end type body

@@ -5,7 +5,7 @@ module settings
 contains
   subroutine inside
     external consumer
-! expect: error: actual argument must not be name of a module unit
+! expect(19): error: actual argument must not be name of a module unit
     call consumer(settings)
   end subroutine inside
 end module settings
@@ -13,7 +13,7 @@ end module settings
 subroutine user
   use settings
   external consumer
-! expect: error: actual argument must not be name of a module unit
+! expect(17): error: actual argument must not be name of a module unit
   call consumer(settings)
   call consumer(level)
 end subroutine user
@@ -28,9 +28,9 @@ end subroutine stranger
 program main_unit
   use settings, only: level
   external consumer
-! expect: error: actual argument must not be name of a program unit
+! expect(17): error: actual argument must not be name of a program unit
   call consumer(main_unit)
-! expect: error: actual argument must not be name of a module unit
+! expect(17): error: actual argument must not be name of a module unit
   call consumer(settings)
   call consumer(level)
 end program main_unit

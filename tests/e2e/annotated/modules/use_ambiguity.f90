@@ -25,9 +25,9 @@ program p
 use ma
 use mb
 z = y
-! expect: error: impossible use-name
+! expect(10): error: impossible use-name
 print *, x
-! expect: error: impossible use-name
+! expect(6): error: impossible use-name
 call sa
 end program p
 
@@ -50,7 +50,7 @@ end subroutine unused_clash
 module mm
 contains
 subroutine inner
-! expect: error: module name required
+! expect(5): error: module name required
 use mm
 end subroutine inner
 end module mm
@@ -58,7 +58,7 @@ end module mm
 module md
 interface g
   module procedure p1
-! expect: error: subprogram interface already specified
+! expect(24): error: subprogram interface already specified
   module procedure p2, p1
 end interface
 contains

@@ -7,17 +7,17 @@ integer :: c, d
 end module m
 
 subroutine c
-! expect: error: name clash between dummy argument "C" and symbol from USE "M"
+! expect(14): error: name clash between dummy argument "C" and symbol from USE "M"
 use m, only: c
 end subroutine c
 
 subroutine e
-! expect: error: name clash between dummy argument "E" and symbol from USE "M"
+! expect(8): error: name clash between dummy argument "E" and symbol from USE "M"
 use m, e => d
 end subroutine e
 
 function g() result(r)
-! expect: error: name clash between dummy argument "G" and symbol from USE "M"
+! expect(14): error: name clash between dummy argument "G" and symbol from USE "M"
 use m, only: g => c
 r = 1
 end function g

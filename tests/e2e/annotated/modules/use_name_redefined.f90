@@ -3,7 +3,7 @@
 ! and an empty definition is not taken for one still to come.
 module m
 type t
-! expect: error: expected component definition statement
+! expect(1): error: expected component definition statement
 end type t
 type u
 integer :: a
@@ -12,11 +12,11 @@ end module m
 
 program p
 use m
-! expect: error: declaration conflicts with previous specifications
+! expect(6): error: declaration conflicts with previous specifications
 type t
-! expect: error: expected component definition statement
+! expect(1): error: expected component definition statement
 end type t
-! expect: error: declaration conflicts with previous specifications
+! expect(6): error: declaration conflicts with previous specifications
 type u
 integer :: b
 end type u
@@ -24,18 +24,18 @@ end
 
 module twice
 type e
-! expect: error: expected component definition statement
+! expect(1): error: expected component definition statement
 end type e
-! expect: error: declaration conflicts with previous specifications
+! expect(6): error: declaration conflicts with previous specifications
 type e
-! expect: error: expected component definition statement
+! expect(1): error: expected component definition statement
 end type e
 end module twice
 
 subroutine q
 use m
 contains
-! expect: error: declaration conflicts with previous specifications
+! expect(12): error: declaration conflicts with previous specifications
 subroutine u
 end subroutine u
 end subroutine q

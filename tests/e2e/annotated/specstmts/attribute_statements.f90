@@ -3,9 +3,9 @@ subroutine s1(a)
 real :: a, x, y
 intent(in) :: a
 save x
-! expect: error: some variables were previously specified in a SAVE statement
+! expect(1): error: some variables were previously specified in a SAVE statement
 save
-! expect: error: all variables already have SAVE specification
+! expect(1): error: all variables already have SAVE specification
 save y
 x = a
 y = x
@@ -14,29 +14,29 @@ end subroutine s1
 subroutine s2
 common /blk/ c
 save /blk/
-! expect: warning: COMMON block /BLK/ was previously specified in a SAVE statement
+! expect(7): warning: COMMON block /BLK/ was previously specified in a SAVE statement
 save /blk/
-! expect: warning: blank COMMON is not allowed
+! expect(6): warning: blank COMMON is not allowed
 save //
 c = 1.0
 end subroutine s2
 
 module m
 public
-! expect: error: access statement has been already specified
+! expect(1): error: access statement has been already specified
 private
 end module m
 
 subroutine s3
 integer :: i
-! expect: error: expected a "/"
+! expect(10): error: expected a "/"
 namelist grp
 i = 1
 end subroutine s3
 subroutine s4(x, y)
 real x, y
 intent(in) :: x
-! expect: error: entity "X" declared intent attributed repeatedly
+! expect(16): error: entity "X" declared intent attributed repeatedly
 intent(out) :: x
 intent(in out) y
 y = x

@@ -8,18 +8,18 @@ character*4 c
 complex z
 data x /3*1.0/
 ! The second value has no destination: reported once, and skipped.
-! expect: error: too many values in DATA initialization
+! expect(12): error: too many values in DATA initialization
 data a /1, 2/
-! expect: error: repeat count must not be negative
+! expect(9): error: repeat count must not be negative
 data n /-3*1/
-! expect: error: repeat count must have integer type
+! expect(9): error: repeat count must have integer type
 data m /1.5*2/
-! expect: error: constant must have arithmetic type
+! expect(9): error: constant must have arithmetic type
 data l /-.true./
 data c(2:3) /'ab'/
-! expect: error: multiple DATA initialization of storage for "X"
+! expect(12): error: multiple DATA initialization of storage for "X"
 data x(1) /2.0/
-! expect: error: constant type is incompatible with destination
+! expect(9): error: constant type is incompatible with destination
 data z /'x'/
 k = n + m
 if (l) a = x(1) + real(z)
@@ -30,7 +30,7 @@ subroutine s2(k)
 integer k, p(2), q(4)
 ! Values converted to the destination type; the sets separated by commas.
 data p /1.0, 2/, q(1), q(2) /2*7/
-! expect: error: too few values in DATA initialization
+! expect(19): error: too few values in DATA initialization
 data q(3), q(4) /9/
 k = p(1) + q(1)
 end subroutine s2
@@ -38,7 +38,7 @@ end subroutine s2
 subroutine s3(d)
 real d
 ! The object is checked as initialized: a dummy argument may not be.
-! expect: error: dummy argument entity should not be initialized
+! expect(6): error: dummy argument entity should not be initialized
 data d /1.0/
 end subroutine s3
 ! status: 2

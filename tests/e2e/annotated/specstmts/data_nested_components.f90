@@ -13,7 +13,7 @@ subroutine nested
   data x(2)%t1(1)%a / 1, 2 /
   data x(3)%t1(1)%a(2), x(1)%t1(2)%r / 7, 2.0 /
   data y(2)%t1(1)%a / 1, 2 /
-! expect: error: multiple DATA initialization of storage for "Y"
+! expect(26): error: multiple DATA initialization of storage for "Y"
   data y(2)%t1(1)%a(2) / 5 /
   print *, x(2)%t1(2)%r, x(3)%t1(1)%a, y(2)%t1(1)%a
 end subroutine nested

@@ -1,6 +1,6 @@
 ! Derived types completed at END TYPE; access statements in a module.
 module m
-! expect: error: non-pointer component type "NODE" is not previously defined
+! expect(6): error: non-pointer component type "NODE" is not previously defined
 type node
   integer :: v
   type(node) :: next
@@ -13,7 +13,7 @@ interface operator(.cross.)
   module procedure cross
 end interface
 public
-! expect: error: access statement has been already specified
+! expect(1): error: access statement has been already specified
 public
 contains
 function cross(a, b)

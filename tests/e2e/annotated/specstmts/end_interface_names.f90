@@ -3,20 +3,20 @@ program p
 interface gen
 end interface GEN
 interface operator(-)
-! expect: error: END INTERFACE does not name the generic specification of its INTERFACE statement
+! expect(15): error: END INTERFACE does not name the generic specification of its INTERFACE statement
 end interface operator(+)
 interface operator(.add.)
 end interface operator(.add.)
 interface assignment(=)
 end interface assignment(=)
 interface other
-! expect: error: END INTERFACE does not name the generic specification of its INTERFACE statement
+! expect(15): error: END INTERFACE does not name the generic specification of its INTERFACE statement
 end interface gen
 interface
-! expect: error: END INTERFACE does not name the generic specification of its INTERFACE statement
+! expect(15): error: END INTERFACE does not name the generic specification of its INTERFACE statement
 end interface other
 interface named
-! expect: error: END INTERFACE does not name the generic specification of its INTERFACE statement
+! expect(15): error: END INTERFACE does not name the generic specification of its INTERFACE statement
 end interface operator(-)
 interface
 end interface

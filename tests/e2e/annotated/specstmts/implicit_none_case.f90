@@ -1,9 +1,9 @@
 ! args: -U
 program p
 implicit none
-! expect: warning: variable "abc" declared and never referenced
+! expect(12): warning: variable "abc" declared and never referenced
 integer :: abc
-! expect: error: identifier "ABC" has not been explicitly typed
+! expect(1): error: identifier "ABC" has not been explicitly typed
 ABC = 1
 end program p
 ! status: 2

@@ -13,11 +13,11 @@ subroutine twice(b)
   implicit integer (k)
   parameter (kmax = 8, kk = 4)
   integer kmax
-! expect: error: type declaration conflicts with the implied type
+! expect(8): error: type declaration conflicts with the implied type
   real kk
   integer kmax2
-! expect: error: entity "KMAX2" declared type supplied repeatedly
-! expect: error: type declaration conflicts with the implied type
+! expect(11): error: entity "KMAX2" declared type supplied repeatedly
+! expect(11): error: type declaration conflicts with the implied type
   integer kmax2
   real b(kmax)
   b = 2.0 * b * kk

@@ -3,7 +3,7 @@ subroutine s1(y)
 real y
 f(x) = x * 2.0
 g(a, b) = a + b
-! expect: warning: statement function "H" declared and never referenced
+! expect(1): warning: statement function "H" declared and never referenced
 h(x) = x
 y = f(y) + g(1.0, 2.0)
 end subroutine s1
@@ -16,7 +16,7 @@ call q
 contains
 subroutine q
 i = i + 1
-! expect: error: invalid redeclaration of a host symbol "I"
+! expect(6): error: invalid redeclaration of a host symbol "I"
 data i /4/
 end subroutine q
 end program p

@@ -3,7 +3,7 @@
 subroutine s1
 character*1 ch
 ! The remark goes to the declaration of the member.
-! expect: remark: padding supplied to align "I" in COMMON
+! expect(9): remark: padding supplied to align "I" in COMMON
 integer i
 double precision d
 common /b1/ ch, i
@@ -17,7 +17,7 @@ end subroutine s1
 
 subroutine s2
 real a(4), b(4)
-! expect: error: inconsistent EQUIVALENCE specifications for variable "B"
+! expect(28): error: inconsistent EQUIVALENCE specifications for variable "B"
 equivalence (a, b(2)), (a, b(3))
 a(1) = b(1)
 end subroutine s2
@@ -25,14 +25,14 @@ end subroutine s2
 subroutine s3
 real x(4), y(2)
 common /c1/ x
-! expect: error: EQUIVALENCE specification of "Y" extends COMMON block backwards
+! expect(14): error: EQUIVALENCE specification of "Y" extends COMMON block backwards
 equivalence (y(2), x(1))
 x(1) = y(1)
 end subroutine s3
 
 subroutine s4
 ! /B1/ of s1 has 8 bytes, here 12.
-! expect: remark: size of COMMON block /B1/ differs from previous specification
+! expect(9): remark: size of COMMON block /B1/ differs from previous specification
 common /b1/ r4, r5
 common /b1/ r6
 r4 = r5 + r6
@@ -41,7 +41,7 @@ end subroutine s4
 module m
 character*1 mch
 ! A module's COMMON is laid out as well.
-! expect: remark: padding supplied to align "MI" in COMMON
+! expect(9): remark: padding supplied to align "MI" in COMMON
 integer mi
 common /mb/ mch, mi
 end module m
