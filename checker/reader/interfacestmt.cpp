@@ -177,6 +177,7 @@ int32_t interface_body(const StmtCall& c, int32_t kind) {
   unit.prgtyp = kind;
   Status.interface = 2;
   unit.interface_body = 1;
+  unit_section_begin(kind, rec->generic != nullptr ? rec->generic->name : nullptr);
   unit.parmod = CL_NONE;
   std::memset(unit.pabort + 1, 0, sizeof unit.pabort - sizeof unit.pabort[0]);
   tstord(CL_PROGTYPE, CL_PROGTYPE);
@@ -546,6 +547,7 @@ int32_t shend_intf(const StmtCall& c) {
   std::memcpy(unit.pabort, b.pabort, sizeof unit.pabort);
   unit.prgtyp = b.prgtyp;
   if (body != nullptr) take_dummy_procedure(body);
+  unit_section_resume();
   return END_OF_BODY;
 }
 
