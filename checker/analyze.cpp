@@ -22,6 +22,7 @@
 #include "checker/reader/dertype.h"
 #include "checker/reader/dispatch.h"
 #include "checker/reader/expr.h"
+#include "checker/reader/unitstmt.h"
 #include "checker/base/services.h"
 #include "checker/base/source.h"
 #include "checker/base/statement.h"
@@ -162,6 +163,8 @@ static void unit_loop() {
     }
     if (ended && unit.parmod != 9 && Status.scope_level > 0) decrease_scoping_level();
     clearholdlen();
+    // A host whose contained unit ended goes on with its own section.
+    if (Status.nesting > 0) unit_section_resume();
     if (Status.nesting == 0) close_levels();
     if (an.pass == 2) {
       int32_t base = an.pass1lines > 0 ? an.pass1lines : 1;

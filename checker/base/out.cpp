@@ -53,13 +53,20 @@ void report_line(std::string_view text) { outstr(text); }
 
 // Every finished line: a held heading waits for the first line after it.
 void dividerfilter(const std::string& line) {
-  if (rpt.holdout) {
+  if (rpt.holdout != 0) {
     rpt.holdlin = line;
     rpt.hasheld = true;
-    rpt.holdout = false;
+    rpt.heldresumes = rpt.holdout == 2;
+    rpt.holdout = 0;
     return;
   }
+  // A section that goes on under the heading printed last needs none.
+  if (rpt.hasheld && rpt.heldresumes && rpt.holdlin == rpt.lastheading) {
+    rpt.holdlin.clear();
+    rpt.hasheld = false;
+  }
   if (rpt.hasheld) {
+    rpt.lastheading = rpt.holdlin;
     paginate("\n");
     paginate(starline());
     // A page break before the heading makes sense only on a paginated
@@ -74,14 +81,14 @@ void dividerfilter(const std::string& line) {
     paginate(held);
   }
   paginate(line);
-  rpt.holdout = false;
+  rpt.holdout = 0;
 }
 
 // One call on the report while a slot waits, kept to be replayed in order.
 struct HeldCall {
   enum Kind : uint8_t { text, holdout, clearheld, pagebreak, slot } kind;
   std::string chunk;              // text: what outstrn was given
-  bool mark;                      // holdout: the mark given
+  int32_t mark;                   // holdout: the mark given
   int32_t lines;                  // pagebreak: the lines given
   int32_t number;                 // slot: its number
   int8_t state;                   // slot: 0 waiting, 1 print, 2 drop
@@ -112,7 +119,7 @@ void replay_settled() {
     held.calls.pop_front();
     switch (call.kind) {
       case HeldCall::text: outstr(call.chunk); break;
-      case HeldCall::holdout: setholdout(call.mark ? 1 : 0); break;
+      case HeldCall::holdout: setholdout(call.mark); break;
       case HeldCall::clearheld: clearholdlen(); break;
       case HeldCall::pagebreak: out_break_page_within(call.lines); break;
       case HeldCall::slot:
@@ -202,10 +209,10 @@ void setholdout(int mark) {
   if (must_wait()) {
     HeldCall c{};
     c.kind = HeldCall::holdout;
-    c.mark = mark != 0;
+    c.mark = mark;
     return queue_call(std::move(c));
   }
-  rpt.holdout = mark != 0;
+  rpt.holdout = mark;
 }
 
 void out_break_page_within(int32_t lines) {
@@ -226,6 +233,7 @@ void clearholdlen() {
   }
   rpt.holdlin.clear();
   rpt.hasheld = false;
+  rpt.heldresumes = false;
 }
 
 void paginate(std::string_view line) {
@@ -372,7 +380,11 @@ void printendstars() {
   }
 }
 
-void sectionheader(const SectionUnit& u) {
+namespace {
+
+// The heading of unit u's section, held back: mark 1 for the section's
+// start, 2 for a section that goes on.
+void hold_section(const SectionUnit& u, int mark) {
   if (errhooks.local_pass && !errhooks.local_pass()) return;
   if (listit && !gloopt) return;
   const char* kind;
@@ -411,9 +423,15 @@ void sectionheader(const SectionUnit& u) {
     }
     h += second + "\n\n";
   }
-  setholdout(1);
+  setholdout(mark);
   outstr(h);
 }
+
+}  // namespace
+
+void sectionheader(const SectionUnit& u) { hold_section(u, 1); }
+
+void sectionresume(const SectionUnit& u) { hold_section(u, 2); }
 
 std::string extabtext(std::string_view line, int32_t col, int32_t width,
                       int32_t* dispcol) {

@@ -26,7 +26,10 @@ struct ReportState {
   std::string outplin;     // output line being collected
   std::string holdlin;     // held line (a section heading)
   bool hasheld;            // holdlin holds a line
-  bool holdout;            // the next finished line is held
+  int32_t holdout;         // the next finished line is held: 1 a heading,
+                           // 2 the heading of a section that goes on
+  bool heldresumes;        // holdlin is the heading of a section going on
+  std::string lastheading; // the heading printed last
   bool ensemble_ff;        // first header begins with a form feed
 };
 extern ReportState rpt;
@@ -85,6 +88,10 @@ struct SectionUnit {
   std::string generic;       // generic interface name ("" none)
 };
 void sectionheader(const SectionUnit& u);
+// The section of unit u goes on after a contained unit or an interface
+// body: its heading is held again, and printed when the section gets a
+// line of its own and another heading was printed since its own.
+void sectionresume(const SectionUnit& u);
 // Writes a source line with tabs expanded and control characters shown as
 // "^X", cut to the page width; returns the display column of column col
 // (0-based) of the source line.

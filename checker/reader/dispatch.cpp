@@ -158,6 +158,7 @@ static locsym* begin_unit(const std::string& name, int32_t sclass, int32_t kind,
   }
   unit.prgtyp = kind;
   ++Status.nesting;
+  unit_section_begin(kind, nullptr);
   return s;
 }
 

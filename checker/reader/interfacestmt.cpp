@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "checker/common/mystring.h"
 #include "checker/common/qualcodes.h"
 #include "checker/base/passes.h"
 #include "checker/reader/dertype.h"
@@ -176,6 +177,7 @@ int32_t interface_body(const StmtCall& c, int32_t kind) {
   unit.prgtyp = kind;
   Status.interface = 2;
   unit.interface_body = 1;
+  unit_section_begin(kind, rec->generic != nullptr ? rec->generic->name : nullptr);
   unit.parmod = CL_NONE;
   std::memset(unit.pabort + 1, 0, sizeof unit.pabort - sizeof unit.pabort[0]);
   tstord(CL_PROGTYPE, CL_PROGTYPE);
@@ -485,6 +487,27 @@ void intf_chkarg(const IntfRec* rec, const locsym* dummy, int32_t pos) {
   tk.errcol = saved;
 }
 
+namespace {
+
+// A dummy argument of the unit that an interface body declares is a dummy
+// procedure: it takes the body's class and type, whether the unit
+// references it or not.
+void take_dummy_procedure(const locsym* body) {
+  int32_t len = static_cast<int32_t>(std::strlen(body->name));
+  locsym* stop = nullptr;
+  locsym* prev = nullptr;
+  locsym* d = getsym_in_scope(body->name, len, 2, 0, hashy(body->name, len), Status.scope_level,
+                              &stop, &prev);
+  if (d == nullptr || d == body || (d->usage & QB_DUM) == 0 || d->sclass != SC_UNK) return;
+  d->sclass = body->sclass;
+  if (body->sclass == SC_FUNC && d->type.code == 0) {
+    d->type = body->type;
+    d->props = static_cast<uint8_t>((d->props & ~CP_TYPIMP) | (body->props & CP_TYPIMP));
+  }
+}
+
+}  // namespace
+
 int32_t shend_intf(const StmtCall& c) {
   locsym* body = prgnam;
   if (c.code != ST_END && !at_end()) {
@@ -523,6 +546,8 @@ int32_t shend_intf(const StmtCall& c) {
   unit.parmod = b.parmod;
   std::memcpy(unit.pabort, b.pabort, sizeof unit.pabort);
   unit.prgtyp = b.prgtyp;
+  if (body != nullptr) take_dummy_procedure(body);
+  unit_section_resume();
   return END_OF_BODY;
 }
 

@@ -47,6 +47,7 @@ void defprg() {
   }
   unit.prgtyp = 7;
   Status.nesting = Status.nesting < 1 ? 1 : Status.nesting;
+  unit_section_begin(7, nullptr);
 }
 
 int32_t tstord(int32_t lowest, int32_t cls) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "checker/common/qualcodes.h"
+#include "checker/base/out.h"
 #include "checker/base/services.h"
 #include "checker/base/source.h"
 #include "checker/base/statement.h"
@@ -19,6 +20,50 @@
 ProcPrefix procprefix;
 
 void procprefix_reset() { procprefix = ProcPrefix{}; }
+
+// The report section of the unit open at each scope level.
+struct UnitSections {
+  SectionUnit at[MAX_SCOPES + 1];
+};
+static UnitSections sections;
+
+void unit_section_begin(int32_t kind, const char* generic) {
+  int32_t level = Status.scope_level;
+  if (level < 1 || level > MAX_SCOPES || prgnam == nullptr) return;
+  auto name_at = [](int32_t l) -> std::string {
+    const locsym* u = l >= 1 ? Scope[l].unitsym : nullptr;
+    return u != nullptr && u->name != nullptr ? u->name : "";
+  };
+  SectionUnit u{};
+  u.kind = kind;
+  u.name = prgnam->name;
+  u.filename = rsrc.filename;
+  u.line = rsrc.statsrclno;
+  u.openunits = level;
+  if (level >= 2) {
+    const locsym* host = Scope[level - 1].unitsym;
+    u.host = name_at(level - 1);
+    u.outerhost = name_at(level - 2);
+    if (Status.interface == 2) {
+      u.context = 4;
+      u.generic = generic != nullptr ? generic : "";
+    } else if (host != nullptr && host->sclass == SC_MODULE) {
+      u.context = 1;
+    } else {
+      u.context = u.outerhost.empty() ? 2 : 3;
+    }
+  }
+  sections.at[level] = u;
+  sectionheader(u);
+}
+
+void unit_section_resume() {
+  int32_t level = Status.scope_level;
+  if (level < 1 || level > MAX_SCOPES || prgnam == nullptr || prgnam->name == nullptr ||
+      sections.at[level].kind == 0 || sections.at[level].name != prgnam->name)
+    return;
+  sectionresume(sections.at[level]);
+}
 
 namespace {
 

@@ -54,6 +54,15 @@ void shprog_chk_prefix();
 // when it may not be given.
 bool add_prefix_bit(uint32_t bit, int32_t col);
 
+// The report section of the unit just begun at the current scope level
+// (kind 5 function, 6 subroutine, 7 program, 8 block data, 12 module):
+// its heading, held until the section has a line. generic: the generic
+// interface of an interface body ("" none).
+void unit_section_begin(int32_t kind, const char* generic);
+// The unit of the current level goes on after a contained unit or an
+// interface body: its heading is held again.
+void unit_section_resume();
+
 // The USE statement after its keyword (outside the dependency pass): the
 // module name, and the ONLY list or the rename list.
 void shuse();

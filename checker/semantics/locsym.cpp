@@ -453,7 +453,8 @@ int32_t chk_imptyp(int32_t row) {
   if (row < 0) row = 26;
   if (imptbl[row].code != DT_TYPE) return 1;
   const locsym* t = imptbl[row].tag == 'q' ? imptbl[row].sym : nullptr;
-  if (t != nullptr && t->sclass == SC_STRUCT90 && (t->usage & QB_SET)) return 1;
+  // A type only named so far (TYPE(t) before its definition) is not one.
+  if (t != nullptr && t->sclass == SC_STRUCT90 && (t->extra & EXTRA_TYPE_UNDEFINED) == 0) return 1;
   int32_t level = Status.scope_level;
   if (level > 1 && Status.interface == 0) {
     imptbl[row] = Scope[level - 1].imptbl[row];

@@ -63,8 +63,8 @@ void imptypit_argument(locsym* sym, int32_t col);
 // Leaving a level passes the others to the host; leaving the outermost
 // gives their messages.
 void settle_held_references();
-// A contained procedure's end: its host's later contained procedures can
-// name it with its class and type.
+// A contained procedure's end (or an ENTRY of a module procedure): its
+// host's later contained procedures can name it with its class and type.
 void note_contained_end(locsym* proc);
 // The procedure of the name that a host of the current unit contains and
 // that has ended, else null.

@@ -25,6 +25,7 @@
 #include "checker/semantics/interfaces.h"
 #include "checker/semantics/intrinsics.h"
 #include "checker/semantics/locsym.h"
+#include "checker/semantics/unit_queries.h"
 
 ModuleTable modtbl;
 
@@ -447,17 +448,67 @@ int32_t isinternal_proc(const locsym* module, const locsym* sym) {
          sym->owner != module;
 }
 
+// The module's own symbol of a procedure's name (it carries the name's
+// access attributes), null when the module level has none.
+static const locsym* module_decl_of(const locsym* proc) {
+  for (const locsym* s = Scope[1].head; s != nullptr; s = s->snext)
+    if (s != proc && std::strcmp(s->name, proc->name) == 0) return s;
+  return nullptr;
+}
+
 // Exports one procedure of the module as an external procedure, unless
-// the module's level makes it PRIVATE.
-static void export_procedure(locsym* proc, modblock* block) {
-  if (proc->modcopy != nullptr) return;
-  // The module's own symbol of the name carries its access attributes.
-  const locsym* decl = nullptr;
-  for (const locsym* s = Scope[1].head; s != nullptr && decl == nullptr; s = s->snext)
-    if (s != proc && std::strcmp(s->name, proc->name) == 0) decl = s;
-  if (is_private(decl != nullptr ? decl : proc, block)) return;
+// the module's level makes it PRIVATE; its entry, or null.
+static locsym* export_procedure(locsym* proc, modblock* block) {
+  if (proc->modcopy != nullptr) return nullptr;
+  const locsym* decl = module_decl_of(proc);
+  if (is_private(decl != nullptr ? decl : proc, block)) return nullptr;
   locsym* e = modtbl_copy_locsym_to(proc, block);
   if (e != nullptr) e->squal = SQ_EXTERNAL;
+  return e;
+}
+
+// The entry of an interface body's procedure keeps, of the generic-name,
+// MODULE PROCEDURE and interface-body bits, the first that the procedure
+// has, and is an external procedure.
+static void mark_interface_body_entry(locsym* e, const locsym* proc) {
+  uint32_t kept = 0;
+  for (uint32_t bit : {0x1000000u, 0x80000u, 0x2000000u}) {
+    if (proc->attrib & bit) {
+      kept = bit;
+      break;
+    }
+  }
+  e->attrib = (e->attrib & ~(0x1000000u | 0x80000u | 0x2000000u)) | kept;
+  e->squal = SQ_EXTERNAL;
+}
+
+namespace {
+const IntfLevel* module_level();
+}  // namespace
+
+// The procedures that the module's interface bodies declare are procedures
+// of the module, exported with the class and type their bodies give them.
+// The bodies are scopes of their own, so their symbols stand in the
+// module's interface records rather than among its level's names; a name
+// the module level gives something else (a generic name of its own) keeps
+// that entry.
+static void export_interface_bodies(modblock* block) {
+  const IntfLevel* l = module_level();
+  if (l == nullptr) return;
+  for (const IntfRec* r = l->head; r != nullptr; r = r->next) {
+    for (const IntfProc* p = r->first; p != nullptr; p = p->next) {
+      locsym* proc = p->sym;
+      if (proc == nullptr || (proc->attrib & ATTR_INTF_BODY) == 0) continue;
+      const locsym* decl = module_decl_of(proc);
+      // An access statement alone leaves the name to the body.
+      bool named_only = decl != nullptr &&
+                        (decl->sclass == SC_UNK || (decl->sclass == SC_VAR && decl->type.code == 0)) &&
+                        (decl->usage & (QB_SET | QB_REF)) == 0;
+      bool taken = decl != nullptr && !named_only;
+      if (taken) continue;
+      if (locsym* e = export_procedure(proc, block)) mark_interface_body_entry(e, proc);
+    }
+  }
 }
 
 void modtbl_copy_internalproc_to(locsym* sym) {
@@ -520,19 +571,10 @@ void modtbl_copy_entities_to() {
       continue;
     }
     locsym* e = modtbl_copy_locsym_to(s, block);
-    if (e != nullptr && (s->attrib & 0x2000000)) {
-      // An interface body's procedure is exported as an external procedure.
-      uint32_t kept = 0;
-      for (uint32_t bit : {0x1000000u, 0x80000u, 0x2000000u}) {
-        if (s->attrib & bit) {
-          kept = bit;
-          break;
-        }
-      }
-      e->attrib = (e->attrib & ~(0x1000000u | 0x80000u | 0x2000000u)) | kept;
-      e->squal = SQ_EXTERNAL;
-    }
+    // An interface body's procedure is exported as an external procedure.
+    if (e != nullptr && (s->attrib & 0x2000000)) mark_interface_body_entry(e, s);
   }
+  export_interface_bodies(block);
   modtbl_copy_interfaces_to(block);
   modtbl_copy_usropr_usrasm_to(block);
 }
@@ -583,8 +625,10 @@ void modtbl_copy_locsym(locsym* entry, locsym* local, qlist* pool) {
   }
   local->offset = entry->offset;
   local->size = entry->size;
-  local->attrib = ((entry->attrib | 0x8000u) & ~(0x20000u | 0x8000000u)) |
-                  (Status.interface != 0 ? 0x4000000u : 0u);
+  // PUBLIC and PRIVATE are the home module's word on the entity: in the
+  // using unit only its own access statements and default count.
+  uint32_t dropped = 0x20000u | 0x8000000u | (field ? 0u : 0x800u | 0x1000u);
+  local->attrib = ((entry->attrib | 0x8000u) & ~dropped) | (Status.interface != 0 ? 0x4000000u : 0u);
   local->usage = entry->usage;
   local->owner = prgnam != nullptr ? prgnam : local;
   local->homemod = entry->homemod != nullptr ? entry->homemod : entry->owner;

@@ -133,6 +133,35 @@ TEST_F(OutTest, ContainedUnitHeadingHasSecondLine) {
             std::string::npos);
 }
 
+// A section that goes on after a contained unit shows its heading again
+// only when another heading was printed since its own; a resumed heading
+// that waits behind a slot is judged when the slot is settled.
+TEST_F(OutTest, ResumedSectionRepeatsItsHeadingOnlyAfterAnother) {
+  nlpp = 0;
+  linleft = -1;
+  SectionUnit host{6, "H", "a.f90", 1, 1, 0, "", "", ""};
+  SectionUnit inner{6, "C", "a.f90", 5, 2, 2, "H", "", ""};
+  sectionheader(host);
+  outstr("h1\n");
+  sectionheader(inner);   // no line of its own: never printed
+  clearholdlen();
+  sectionresume(host);
+  outstr("h2\n");
+  sectionheader(inner);
+  outstr("c1\n");
+  clearholdlen();
+  int32_t slot = out_hold([] { outstr("late\n"); });
+  sectionresume(host);
+  outstr("h3\n");
+  out_settle(slot, false);
+  std::string text = finish();
+  const std::string stars = std::string(79, '*') + "\n";
+  const std::string h = "\n" + stars + "   Subroutine H  File a.f90 Line 1\n";
+  const std::string c = "\n" + stars + "   Subroutine C  File a.f90 Line 5\n" +
+                        std::string(14, ' ') + "<Internal subprog of H>\n\n";
+  EXPECT_EQ(text, h + "h1\nh2\n" + c + "c1\n" + h + "h3\n");
+}
+
 TEST_F(OutTest, OverlongOutputLineIsCutButEnds) {
   linleft = -1;
   outstr(std::string(600, 'a') + "\n");

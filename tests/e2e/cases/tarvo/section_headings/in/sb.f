@@ -1,0 +1,4 @@
+      SUBROUTINE SB(N)
+      INTEGER*3 K
+      N = 1
+      END
