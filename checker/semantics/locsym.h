@@ -51,6 +51,11 @@ void statfunc_queue_pass(locsym* proc, locsym* arg, int32_t word);
 void statfunc_end(void (*dummy_use)(locsym*, uint32_t),
                   void (*dummy_pass)(locsym* arg, locsym* proc, int32_t word));
 void imptypit(locsym* sym, int32_t col);
+// True when the current unit may still gain contained procedures that a
+// name it references could be: a unit contained in a host (the host's
+// later procedures), or a unit of a kind that contains, before its
+// CONTAINS. Interface bodies see nothing of their host.
+bool may_gain_contained();
 // imptypit of a name referenced as a function: where a contained procedure
 // read later may still define it, its message 136 waits for the END that
 // settles it and its type is not known until then (EXTRA_TYPE_PENDING).

@@ -447,17 +447,36 @@ int32_t isinternal_proc(const locsym* module, const locsym* sym) {
          sym->owner != module;
 }
 
+namespace {
+const IntfLevel* module_level();
+}  // namespace
+
 // Exports one procedure of the module as an external procedure, unless
 // the module's level makes it PRIVATE.
-static void export_procedure(locsym* proc, modblock* block) {
-  if (proc->modcopy != nullptr) return;
+static locsym* export_procedure(locsym* proc, modblock* block) {
+  if (proc->modcopy != nullptr) return nullptr;
   // The module's own symbol of the name carries its access attributes.
   const locsym* decl = nullptr;
   for (const locsym* s = Scope[1].head; s != nullptr && decl == nullptr; s = s->snext)
     if (s != proc && std::strcmp(s->name, proc->name) == 0) decl = s;
-  if (is_private(decl != nullptr ? decl : proc, block)) return;
+  if (is_private(decl != nullptr ? decl : proc, block)) return nullptr;
   locsym* e = modtbl_copy_locsym_to(proc, block);
   if (e != nullptr) e->squal = SQ_EXTERNAL;
+  return e;
+}
+
+// The entry of an interface body's procedure: an external procedure that
+// keeps the first of its generic, MODULE PROCEDURE and interface-body marks.
+static void export_as_external(const locsym* body, locsym* e) {
+  uint32_t kept = 0;
+  for (uint32_t bit : {0x1000000u, 0x80000u, 0x2000000u}) {
+    if (body->attrib & bit) {
+      kept = bit;
+      break;
+    }
+  }
+  e->attrib = (e->attrib & ~(0x1000000u | 0x80000u | 0x2000000u)) | kept;
+  e->squal = SQ_EXTERNAL;
 }
 
 void modtbl_copy_internalproc_to(locsym* sym) {
@@ -520,17 +539,18 @@ void modtbl_copy_entities_to() {
       continue;
     }
     locsym* e = modtbl_copy_locsym_to(s, block);
-    if (e != nullptr && (s->attrib & 0x2000000)) {
-      // An interface body's procedure is exported as an external procedure.
-      uint32_t kept = 0;
-      for (uint32_t bit : {0x1000000u, 0x80000u, 0x2000000u}) {
-        if (s->attrib & bit) {
-          kept = bit;
-          break;
-        }
+    if (e != nullptr && (s->attrib & 0x2000000)) export_as_external(s, e);
+  }
+  // The procedures that the module's interface bodies declare are its
+  // entities too (their symbols live in the interface records, not in the
+  // level): USE, ONLY and renames reach them by name.
+  if (const IntfLevel* l = module_level()) {
+    for (const IntfRec* r = l->head; r != nullptr; r = r->next) {
+      for (const IntfProc* p = r->first; p != nullptr; p = p->next) {
+        locsym* body = p->sym;
+        if (body == nullptr || (body->attrib & ATTR_INTF_BODY) == 0 || body->modcopy != nullptr) continue;
+        if (locsym* e = export_procedure(body, block)) export_as_external(body, e);
       }
-      e->attrib = (e->attrib & ~(0x1000000u | 0x80000u | 0x2000000u)) | kept;
-      e->squal = SQ_EXTERNAL;
     }
   }
   modtbl_copy_interfaces_to(block);
