@@ -147,7 +147,7 @@ locsym* getsym(const char* name, int32_t len, int32_t flags, int32_t cls) {
   int32_t bucket = hashy(name, len);
   locsym* keep_stop = nullptr;
   locsym* keep_prev = nullptr;
-  int32_t lowest = Status.interface == 2 ? Status.scope_level : 1;
+  int32_t lowest = Status.interface == 2 || (flags & GETSYM_OWN_LEVEL) ? Status.scope_level : 1;
   for (int32_t level = Status.scope_level; level >= lowest; --level) {
     locsym* stop = nullptr;
     locsym* prev = nullptr;

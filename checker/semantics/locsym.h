@@ -10,6 +10,10 @@
 
 #include "checker/base/symbols.h"
 
+// Flags: 1 create when absent, 2 skip the name-length check, 4 a declaring
+// use, 8 outer levels while no unit is open, 32 outer levels from a nested
+// one, GETSYM_OWN_LEVEL the current level only.
+constexpr int32_t GETSYM_OWN_LEVEL = 64;
 locsym* getsym(const char* name, int32_t len, int32_t flags, int32_t cls);
 locsym* getsym_in_scope(const char* name, int32_t len, int32_t flags, int32_t cls,
                         int32_t bucket, int32_t level, locsym** stop, locsym** prev);
