@@ -36,6 +36,9 @@ struct ReaderOptions {
   std::string misccpp;                    // MISC cpp: text
 };
 extern ReaderOptions ropt;
+// Dialect bits of the compilers that take a single subscript of a
+// multi-dimensional array as the element number in storage order.
+constexpr uint32_t ELEMENT_NUMBER_DIALECTS = 0x10a;
 
 // Copies the switch values of the run into ropt.
 void load_reader_options();

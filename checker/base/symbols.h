@@ -85,6 +85,7 @@ struct loc_scope {
   int32_t defaccess;            // its default accessibility
   int32_t hpfseq;               // its HPF sequence default
   struct UnitNode* contained;   // its contained procedures read so far, newest first
+  bool unknown_module;          // its unit USEs a module that is not in the run
 };
 // Empties the hash chains of a level.
 void clear_buckets(loc_scope& lv);
@@ -155,6 +156,9 @@ constexpr uint32_t EXTRA_INQUIRED = 0x100;
 // Extra-flag bit of a COMMON block whose members lie one after another at
 // known places (no EQUIVALENCE reaches into it): no member overlaps another.
 constexpr uint32_t EXTRA_COMMON_DISJOINT = 0x200;
+// Extra-flag bit of a pointer whose association status ASSOCIATED reads:
+// what set the pointer is used, though its value is not read.
+constexpr uint32_t EXTRA_STATUS_READ = 0x800;
 
 // One component of a type's list (hung from the type symbol's list).
 struct FieldNode {

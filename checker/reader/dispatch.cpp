@@ -497,6 +497,8 @@ int32_t shdo(const StmtCall& c) {
     if (tk.toktyp == TT_OTHER && tk.tok1 == ',') getokn();
   } else {
     push_construct(4, 6);
+    // The comma before the loop control stands without a label too.
+    if (tk.toktyp == TT_OTHER && tk.tok1 == ',' && pstat[tk.stacol] != 10) getokn();
   }
   if (tvx_pass()) CTVX_StartLoop(tvxp.file, tvxp.line, tvxp.col, tvxlabel);
   if (tk.toktyp == TT_OTHER && tk.tok1 == 10) return 0;  // DO without control

@@ -10,6 +10,7 @@
 #include "checker/base/statement.h"
 #include "checker/base/tokens.h"
 #include "checker/reader/unitstmt.h"
+#include "checker/semantics/interfaces.h"
 #include "checker/semantics/locsym.h"
 
 namespace {
@@ -66,7 +67,12 @@ int32_t shentry(const StmtCall& c) {
   int32_t namecol = 0;
   int32_t len = 0;
   if (!read_statement_name(&namecol, &len)) return 0;
-  locsym* s = getsym(reinterpret_cast<const char*>(pstat + tk.tokbeg), len, 1, 0);
+  const char* name = reinterpret_cast<const char*>(pstat + tk.tokbeg);
+  locsym* s = getsym(name, len, 1, 0);
+  // A generic of the host may bear the name of this entry, one of its
+  // specific procedures: the entry is a name of the unit's own level.
+  if (s != nullptr && s->owner != prgnam && (s->attrib & ATTR_GENERIC) && Status.scope_level > 1)
+    s = getsym(name, len, 1 | GETSYM_OWN_LEVEL, 0);
   if (s == nullptr) {
     msg_at(24, namecol);
     return skip_statement(), 0;

@@ -73,13 +73,17 @@ void clear_globals() {
 
 // The type a function reference yields: a type that only the IMPLICIT
 // rules gave is not known where the name may be a module entity that USE
-// does not copy yet (a unit with USE, or one contained in a host), or a
-// procedure of an interface block, whose bodies are not entered yet; nor
-// is the type of a function that a contained procedure read later may
-// still define.
+// does not copy yet (a unit with USE, or one contained in a host), a
+// procedure of an interface block, whose bodies are not entered yet, or a
+// procedure that the unit itself may still contain (its CONTAINS not read
+// yet); nor is the type of a function that a contained procedure read
+// later may still define.
 dtdesc function_type(const locsym* sym, dtdesc t) {
-  bool maybe_hidden = unit.pabort[CL_USE] != 0 || Status.scope_level > 1 || unit.had_interface;
-  if (sym != nullptr && (sym->props & CP_TYPIMP) && maybe_hidden) t = dtdesc{};
+  bool maybe_hidden = unit.pabort[CL_USE] != 0 || Status.scope_level > 1 || unit.had_interface ||
+                      may_gain_contained();
+  // A statement function is the unit's own: its type is known.
+  bool own = sym != nullptr && sym->squal == SQ_STATFUN;
+  if (sym != nullptr && (sym->props & CP_TYPIMP) && maybe_hidden && !own) t = dtdesc{};
   if (sym != nullptr && (sym->extra & EXTRA_TYPE_PENDING)) t = dtdesc{};
   // A generic name's type is that of the specific the reference chooses.
   if (sym != nullptr && (sym->attrib & ATTR_GENERIC)) t = dtdesc{};
@@ -613,8 +617,11 @@ int32_t unary_operator(locsym** usrop) {
                  (tk.toksiz == 1 && tk.tok1 == 'N'));
   if (!is_not && f90() && tk.toktyp == TT_NAME && pstat[tk.stacol] == '.') {
     std::string name(reinterpret_cast<const char*>(pstat + tk.tokbeg), static_cast<size_t>(tk.toksiz));
+    // .TRUE. and .FALSE. are no operators; the short forms .T. and .F.
+    // are literals unless the unit has an operator of that name.
+    bool literal = name == "TRUE" || name == "FALSE" || name == "T" || name == "F";
     locsym* s = name == "TRUE" || name == "FALSE" ? nullptr : intf_find_defop(name.c_str());
-    if (s != nullptr || (name != "TRUE" && name != "FALSE" && intf_may_come_from_module())) {
+    if (s != nullptr || (!literal && intf_may_come_from_module())) {
       getokn();
       *usrop = s;
       return OP_UNARY_DEFINED;
@@ -681,7 +688,11 @@ uint32_t getmeta(uint32_t accepted) {
     clear_globals();
     return 0;
   };
-  uint32_t acc = accepted;
+  // Operands are read with the caller's kinds until a reference narrows
+  // them to values; a caller that reads values takes structure components
+  // as values in any operand position (after a literal, a unary operator
+  // or "(" as well as first).
+  uint32_t acc = accepted | ((accepted & 0x801u) && f90() ? 0x450u : 0u);
   const bool in_constructor = (accepted & 0x40000u) != 0;
   exprec cur{};
   bool first = true;  // no operand or operator read yet
@@ -784,11 +795,8 @@ uint32_t getmeta(uint32_t accepted) {
       }
       if (!have_operand) {
         varout vo{};
-        // The first operand is read with the caller's kinds, later ones as values.
         bool leading = first && level == 0 && expidx == base + 1;
-        // Components of structures are values too for callers that read values.
-        uint32_t lead = accepted | ((accepted & 0x801u) && f90() ? 0x450u : 0u);
-        uint32_t k = getvar(leading ? lead : acc, &vo);
+        uint32_t k = getvar(acc, &vo);
         if (k == 0) return fail();
         int32_t after = pstat[tk.stacol];
         int32_t after2 = after == 10 ? 10 : pstat[tk.stacol + 1];

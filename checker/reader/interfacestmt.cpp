@@ -381,7 +381,9 @@ int32_t shmoduleproc(const StmtCall& c) {
     std::string name(reinterpret_cast<const char*>(pstat + col), static_cast<size_t>(len));
     locsym* s = getsym(name.c_str(), static_cast<int32_t>(name.size()), 1, 0);
     bool ok = true;
-    if (s->sclass == SC_UNK) {
+    // A generic may bear the name of one of its own specific procedures.
+    bool own_generic = s == rec->generic && s->sclass == SC_INTERFACE;
+    if (s->sclass == SC_UNK || own_generic) {
       // A procedure not met yet: an operator's is a function, an
       // assignment's a subroutine, otherwise the block's kind.
       int32_t cls = rec->kind == IK_OPERATOR ? SC_FUNC

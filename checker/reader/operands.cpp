@@ -214,6 +214,10 @@ void type_implicitly(locsym* sym, int32_t col, bool maybe_interface, bool refere
 
 }  // namespace
 
+namespace {
+bool structure_constructor(locsym* type);
+}  // namespace
+
 int32_t getcon(int32_t opts, dtdesc* type, conval* value, uint32_t* valok) {
   TokenState start = tk;
   if ((opts & GC_HAVETOKEN) == 0) getokn();
@@ -442,6 +446,14 @@ int32_t getcon(int32_t opts, dtdesc* type, conval* value, uint32_t* valok) {
         }
         return 18;
       }
+      // type-name(values): a structure constructor (a value of DATA too).
+      if (s != nullptr && is_structure_name(s) && next == '(') {
+        getokn();
+        if (!structure_constructor(s)) return restore();
+        *type = expr_type(s->sclass == SC_STRUCT90 ? DT_TYPE : DT_REC);
+        PSetQStructsym(type, s);
+        return 25;
+      }
       if (tk.tok1 == 'Z' && tk.toksiz > 1) {
         int32_t v = 0;
         if (atopint(reinterpret_cast<const char*>(pstat + tk.tokbeg + 1), tk.toksiz - 1, 16, &v) == 0) {
@@ -642,7 +654,13 @@ int32_t get_section_subscript_list(locsym* sym, int32_t* nsections, int32_t* has
     }
     getokn();
     if (tk.tok1 == ',') continue;
-    if (tk.tok1 == ')') return 0;
+    if (tk.tok1 == ')') {
+      // Too few subscripts; a single one is the element number in storage
+      // order in the dialects that allow it.
+      if (dim < rank && (dim != 1 || (ropt.compiler & ELEMENT_NUMBER_DIALECTS) == 0))
+        msg_at(175, tk.tokbeg);
+      return 0;
+    }
     msg_at(16, tk.tokbeg);
     return -2;
   }

@@ -508,6 +508,8 @@ void shuse() {
   modblock* block = get_module_block(modname.c_str());
   if (block == nullptr) {
     modtbl.unknown_use = 1;
+    if (Status.scope_level >= 1 && Status.scope_level <= MAX_SCOPES)
+      Scope[Status.scope_level].unknown_module = true;
     msg_at(731, col);
     return skip_statement();
   }

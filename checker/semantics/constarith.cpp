@@ -104,6 +104,13 @@ int32_t atopint(const char* text, int32_t len, int32_t base, int32_t* r) {
 }
 
 int32_t promote(typedval* a, typedval* b) {
+  // An operand whose type is not known here (a function's, settled later)
+  // leaves the type of the result unknown as well.
+  if (a->type.code == 0 || b->type.code == 0) {
+    a->type = b->type = dtdesc{};
+    a->valok = b->valok = 0;
+    return 0;
+  }
   int32_t ra = dtstuff[a->type.code < dtstuff_rows ? a->type.code : 0].rank;
   int32_t rb = dtstuff[b->type.code < dtstuff_rows ? b->type.code : 0].rank;
   if (ra != rb) {

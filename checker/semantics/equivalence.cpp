@@ -17,8 +17,6 @@ namespace {
 
 constexpr int32_t MAX_RING_STEPS = 2500;
 constexpr int32_t MAX_EQV_SUBS = 7;
-// Dialects that take a single subscript as the element number.
-constexpr uint32_t ELEMENT_NUMBER_DIALECTS = 0x10a;
 // Token index of the re-recorded initialisations.
 constexpr int32_t REINIT_TOKEN = 2;
 

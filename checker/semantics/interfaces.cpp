@@ -158,10 +158,10 @@ locsym* intf_find_defop(const char* name) {
 }
 
 bool intf_may_come_from_module() {
+  // A module of the run brought its operators into the unit's records
+  // with its USE; only a module that is not in the run can still give one.
   for (int32_t level = 1; level <= Status.scope_level && level <= MAX_SCOPES; ++level) {
-    for (const locsym* s = Scope[level].head; s != nullptr; s = s->snext) {
-      if (s->sclass == SC_MODULE && s != Scope[level].unitsym) return true;
-    }
+    if (Scope[level].unknown_module) return true;
   }
   return false;
 }

@@ -166,7 +166,7 @@ locsym* intf_find_defop(const char* name);
 
 // True when a USE statement of the unit or of its hosts may give names
 // (and operators) that the unit's records do not hold: a module that is
-// not in the module table, or an operator renamed by an ONLY list.
+// not in the module table.
 bool intf_may_come_from_module();
 
 // Makes a new interface record on the current level (and the global list).

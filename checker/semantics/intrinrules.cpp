@@ -150,6 +150,7 @@ void intrin_add_actarg_usage(int32_t pos, int32_t tokpos, const intrin_spec* spe
   if (intrin_inquires(spec, pos)) {
     flaginquiry(sym);
     flaguse(sym, QB_ACT, tokpos);
+    if (pos == 0 && generic_part(spec) == "ASSOCIATED") useptr(sym)->extra |= EXTRA_STATUS_READ;
     return;
   }
   uint32_t use = QB_REF;

@@ -147,7 +147,7 @@ locsym* getsym(const char* name, int32_t len, int32_t flags, int32_t cls) {
   int32_t bucket = hashy(name, len);
   locsym* keep_stop = nullptr;
   locsym* keep_prev = nullptr;
-  int32_t lowest = Status.interface == 2 ? Status.scope_level : 1;
+  int32_t lowest = Status.interface == 2 || (flags & GETSYM_OWN_LEVEL) ? Status.scope_level : 1;
   for (int32_t level = Status.scope_level; level >= lowest; --level) {
     locsym* stop = nullptr;
     locsym* prev = nullptr;
@@ -483,11 +483,7 @@ struct HeldReferences {
 };
 static HeldReferences held;
 
-// True when the current unit may still gain contained procedures that a
-// name it references could be: a unit contained in a host (the host's
-// later procedures), or a unit of a kind that contains, before its
-// CONTAINS. Interface bodies see nothing of their host.
-static bool may_gain_contained() {
+bool may_gain_contained() {
   if (ropt.Language == 1 || Status.interface != 0) return false;
   int32_t level = Status.scope_level;
   if (level < 1 || level > MAX_SCOPES) return false;
@@ -596,7 +592,9 @@ int32_t flagerr_typedec_missing(const locsym* sym) {
     return 0;
   // A generic intrinsic's name takes its type from its arguments; a name
   // that only other dialects or languages know as an intrinsic is not one.
-  if (intrin_lookup(sym->name) != nullptr) return 0;
+  // A variable (a name set or read as data) is no intrinsic, whatever its
+  // name.
+  if (intrin_lookup(sym->name) != nullptr && sym->sclass != SC_VAR) return 0;
   // A unit that USEs a module not read in this run may take any name from it.
   if (modtbl.unknown_use != 0) return 0;
   if (sym != prgnam) return 1;
@@ -648,6 +646,7 @@ void increase_scoping_level() {
   lv.kind = 0;
   lv.unitsym = nullptr;
   lv.contained = nullptr;
+  lv.unknown_module = false;
   lv.head = nullptr;
   lv.tail = nullptr;
   clear_buckets(lv);

@@ -10,6 +10,10 @@
 
 #include "checker/base/symbols.h"
 
+// Flags: 1 create when absent, 2 skip the name-length check, 4 a declaring
+// use, 8 outer levels while no unit is open, 32 outer levels from a nested
+// one, GETSYM_OWN_LEVEL the current level only.
+constexpr int32_t GETSYM_OWN_LEVEL = 64;
 locsym* getsym(const char* name, int32_t len, int32_t flags, int32_t cls);
 locsym* getsym_in_scope(const char* name, int32_t len, int32_t flags, int32_t cls,
                         int32_t bucket, int32_t level, locsym** stop, locsym** prev);
@@ -51,6 +55,11 @@ void statfunc_queue_pass(locsym* proc, locsym* arg, int32_t word);
 void statfunc_end(void (*dummy_use)(locsym*, uint32_t),
                   void (*dummy_pass)(locsym* arg, locsym* proc, int32_t word));
 void imptypit(locsym* sym, int32_t col);
+// True when the current unit may still gain contained procedures that a
+// name it references could be: a unit contained in a host (the host's
+// later procedures), or a unit of a kind that contains, before its
+// CONTAINS. Interface bodies see nothing of their host.
+bool may_gain_contained();
 // imptypit of a name referenced as a function: where a contained procedure
 // read later may still define it, its message 136 waits for the END that
 // settles it and its type is not known until then (EXTRA_TYPE_PENDING).

@@ -378,7 +378,8 @@ static bool usage_condition(int32_t msg, const locsym* s, const xrefrec** at) {
     case 127:
     case 482:
       *at = last_with(s, QB_SET);
-      return plain_var && (s->extra & 2) == 0 && (u & (QB_SET | QB_REF | QB_INDIRECT | QB_DUM)) == QB_SET;
+      return plain_var && (s->extra & (2 | EXTRA_STATUS_READ)) == 0 &&
+             (u & (QB_SET | QB_REF | QB_INDIRECT | QB_DUM)) == QB_SET;
     case 128:
       *at = last_with(s, 0);
       return plain_var && (s->extra & (2 | EXTRA_INQUIRED)) == 0 &&

@@ -1,0 +1,9 @@
+C     A BRANCH TO LABEL 20, WHICH NO STATEMENT HAS; LABEL 10 IS NEVER
+C     REFERENCED.
+      PROGRAM P
+      INTEGER I
+      I = 1
+      IF (I .GT. 0) GO TO 20
+      PRINT *, I
+   10 CONTINUE
+      END
