@@ -521,14 +521,17 @@ bool implied_do_at(int32_t p) {
 
 // Reads an implied DO of a constructor, its "(" next, up to its closing
 // ")": the items as values (nested implied DOs alike), the DO variable as
-// set and referenced, the bounds as values. False after a message.
-bool read_constructor_implied_do(uint32_t accepted) {
+// set and referenced, the bounds as values. A type not yet known (code 0)
+// becomes that of the first item. False after a message.
+bool read_constructor_implied_do(uint32_t accepted, dtdesc* type) {
   getokn();  // "("
   for (;;) {
     if (implied_do_at(tk.stacol)) {
-      if (!read_constructor_implied_do(accepted)) return false;
+      if (!read_constructor_implied_do(accepted, type)) return false;
     } else if (getmeta(0x40801u | (accepted & 0x20u)) == 0) {
       return false;
+    } else if (type->code == 0) {
+      *type = got_typ;
     }
     getokn();
     if (tk.toktyp != TT_OTHER || tk.tok1 != ',') {
@@ -567,7 +570,7 @@ bool read_constructor(exprec* r, uint32_t accepted, bool bracket) {
     }
     if (implied_do_at(tk.stacol)) {
       // An implied DO: its values are not counted here.
-      if (!read_constructor_implied_do(accepted)) return false;
+      if (!read_constructor_implied_do(accepted, &type)) return false;
       known = 0;
       counted = false;
     } else {
@@ -681,7 +684,13 @@ uint32_t getmeta(uint32_t accepted) {
     clear_globals();
     return 0;
   };
-  uint32_t acc = accepted;
+  // Components of structures (and structure constructors, read as
+  // structures) are values too for callers that read values.
+  const uint32_t lead = accepted | ((accepted & 0x801u) && f90() ? 0x450u : 0u);
+  // The kinds of an operand that is not the leading one: the first one in
+  // parentheses or after a unary operator or a literal is read as the
+  // leading one is; the others are values.
+  uint32_t acc = lead;
   const bool in_constructor = (accepted & 0x40000u) != 0;
   exprec cur{};
   bool first = true;  // no operand or operator read yet
@@ -786,8 +795,6 @@ uint32_t getmeta(uint32_t accepted) {
         varout vo{};
         // The first operand is read with the caller's kinds, later ones as values.
         bool leading = first && level == 0 && expidx == base + 1;
-        // Components of structures are values too for callers that read values.
-        uint32_t lead = accepted | ((accepted & 0x801u) && f90() ? 0x450u : 0u);
         uint32_t k = getvar(leading ? lead : acc, &vo);
         if (k == 0) return fail();
         int32_t after = pstat[tk.stacol];
@@ -806,7 +813,7 @@ uint32_t getmeta(uint32_t accepted) {
           got_con = vo.con;
           got_arrsecdims = vo.rank;
           got_rank_unknown = vo.rank_unknown;
-          got_arrelm = vo.nelem > 0 ? vo.nelem : 1;
+          got_arrelm = vo.rank > 0 ? vo.nelem : 1;  // 0: an array of a count not known
           got_sym = vo.sym;
           // A variable read as a value is referenced; one that an inquiry
           // intrinsic asks about only has its name used.
