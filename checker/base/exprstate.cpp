@@ -18,6 +18,7 @@ int32_t got_epflags;
 locsym* got_structfld;
 locsym* got_field;
 bool got_field_unknown;
+bool got_field_via_pointer;
 int32_t got_recstrbeg;
 int32_t got_recstrend;
 locsym* got_toprec;

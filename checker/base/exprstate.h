@@ -51,6 +51,8 @@ extern int32_t got_epflags;      // 0 plain, 1 scalar function, 2 array function
 extern locsym* got_structfld;    // structure of the last component
 extern locsym* got_field;        // last component of the last reference getvar read
 extern bool got_field_unknown;   // that reference named a component of a type not known here
+extern bool got_field_via_pointer;  // that reference reached its last component through a
+                                    // pointer: a structure or component before it is one
 extern int32_t got_recstrbeg;    // columns spanned by a component chain
 extern int32_t got_recstrend;
 extern locsym* got_toprec;       // first structure of a chain

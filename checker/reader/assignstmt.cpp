@@ -495,8 +495,10 @@ int32_t shptrasm(const StmtCall& c) {
                             EK_ARRCOMP))) {
     flaguse(t, QB_REF, tcol);
     // A component counts when its parent structure has POINTER or TARGET,
-    // or when it is a pointer itself.
-    bool through_pointer = got_field != nullptr && got_field != t && (got_field->attrib & AT_POINTER) != 0;
+    // when it is a pointer itself, or when it is reached through a pointer
+    // component (a subobject of that pointer's target).
+    bool through_pointer = got_field != nullptr && got_field != t &&
+                           ((got_field->attrib & AT_POINTER) != 0 || got_field_via_pointer);
     bool ok = (t->attrib & (AT_POINTER | AT_TARGET)) != 0 || through_pointer;
     if (!ok) {
       msg_at(670, tcol);

@@ -50,7 +50,12 @@ bool read_ctl_expr(bool arrays) {
   ctl.col = tk.stacol;
   uint32_t accepted = EK_VALUE | EK_CONSTVAL;
   if (arrays) accepted |= EK_ARRAY | EK_SECTION | EK_ARRAYEXP | EK_ARRFUNC | EK_ARRCOMP;
-  if (getmeta(accepted) == 0) return false;
+  uint32_t kind = getmeta(accepted);
+  if (kind == 0) return false;
+  // An array named alone (a whole array, section or array component) comes
+  // back as a reference, not as a value: it is read all the same.
+  if (got_sym != nullptr && (kind & (EK_ARRAY | EK_SECTION | EK_ARRCOMP)))
+    flaguse(got_sym, QB_REF, ctl.col);
   ctl.tclass = got_typ.code != 0 ? getdtname(got_typ.code) : 0;
   if (implicit_function_in(ctl.col, tk.stacol)) ctl.tclass = 0;
   ctl.constant = got_con && got_ok;

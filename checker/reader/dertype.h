@@ -8,15 +8,19 @@
 #include "checker/reader/dispatch.h"
 
 struct locsym;
+struct LabelRec;
 
 constexpr int32_t MAX_STRUCT_LEVELS = 100;
 
 
-// One open TYPE or STRUCTURE definition.
+// One open TYPE or STRUCTURE definition. A TYPE definition has statement
+// labels of its own: the unit's wait in outer_labels until END TYPE.
 struct StructLevel {
-  uint8_t private_seen;  // PRIVATE given inside the definition
-  locsym* type;          // the type symbol
-  void* last_field;      // tail of the type's component list
+  uint8_t private_seen;     // PRIVATE given inside the definition
+  locsym* type;             // the type symbol
+  void* last_field;         // tail of the type's component list
+  bool own_labels;          // a TYPE definition: labhead holds its labels
+  LabelRec* outer_labels;   // then the enclosing unit's labels
 };
 
 // A derived type named by TYPE(name) before its definition.

@@ -1062,11 +1062,13 @@ static int32_t dispatch_one(LabelRec* lab, bool& label_done) {
 }
 
 // Work after a statement: close one-line headers, register a label not yet
-// registered and close the labelled DO loops that end here.
+// registered and close the labelled DO loops that end here. A WHERE or
+// FORALL header can be the action of a logical IF, never the other way
+// round: the headers are closed innermost first, the IF last.
 static void after_statement(int32_t r, LabelRec* lab, bool label_done) {
-  for (; ps.pending_if > 0; --ps.pending_if) shifclose();
   for (; ps.pending_where > 0; --ps.pending_where) shwhereclose();
   for (; ps.pending_forall > 0; --ps.pending_forall) hpf_shforallclose();
+  for (; ps.pending_if > 0; --ps.pending_if) shifclose();
   if (lab != nullptr && !label_done && unit.labpro) {
     int32_t saved = tk.errcol;
     tk.errcol = rsrc.labpos_beg;

@@ -525,14 +525,17 @@ bool implied_do_at(int32_t p) {
 
 // Reads an implied DO of a constructor, its "(" next, up to its closing
 // ")": the items as values (nested implied DOs alike), the DO variable as
-// set and referenced, the bounds as values. False after a message.
-bool read_constructor_implied_do(uint32_t accepted) {
+// set and referenced, the bounds as values. A type not yet known (code 0)
+// becomes that of the first item. False after a message.
+bool read_constructor_implied_do(uint32_t accepted, dtdesc* type) {
   getokn();  // "("
   for (;;) {
     if (implied_do_at(tk.stacol)) {
-      if (!read_constructor_implied_do(accepted)) return false;
+      if (!read_constructor_implied_do(accepted, type)) return false;
     } else if (getmeta(0x40801u | (accepted & 0x20u)) == 0) {
       return false;
+    } else if (type->code == 0) {
+      *type = got_typ;
     }
     getokn();
     if (tk.toktyp != TT_OTHER || tk.tok1 != ',') {
@@ -571,7 +574,7 @@ bool read_constructor(exprec* r, uint32_t accepted, bool bracket) {
     }
     if (implied_do_at(tk.stacol)) {
       // An implied DO: its values are not counted here.
-      if (!read_constructor_implied_do(accepted)) return false;
+      if (!read_constructor_implied_do(accepted, &type)) return false;
       known = 0;
       counted = false;
     } else {
@@ -814,7 +817,7 @@ uint32_t getmeta(uint32_t accepted) {
           got_con = vo.con;
           got_arrsecdims = vo.rank;
           got_rank_unknown = vo.rank_unknown;
-          got_arrelm = vo.nelem > 0 ? vo.nelem : 1;
+          got_arrelm = vo.rank > 0 ? vo.nelem : 1;  // 0: an array of a count not known
           got_sym = vo.sym;
           // A variable read as a value is referenced; one that an inquiry
           // intrinsic asks about only has its name used.

@@ -54,7 +54,7 @@ struct varout {
   uint32_t valok;    // value known (named constant, folded function)
   uint32_t con;      // constant
   conval value;
-  int32_t nelem;     // element count
+  int32_t nelem;     // element count (0 for an array whose count is not known)
   dtdesc comptype;   // type of the last component of a structure reference
   int32_t comp;      // 1: comptype is set
 };
@@ -102,9 +102,11 @@ struct SectionSubscript {
 
 // Subscripts and substrings of a reference to sym; rec, when given,
 // receives what get_section_subscript read, extents the extent of each
-// section dimension (-1 when not known).
+// section dimension (-1 when not known), constant whether every subscript
+// is a single constant expression.
 int32_t get_section_subscript_list(locsym* sym, int32_t* nsections, int32_t* has_triplet,
-                                   std::vector<int32_t>* extents = nullptr);
+                                   std::vector<int32_t>* extents = nullptr,
+                                   bool* constant = nullptr);
 int32_t get_section_subscript(locsym* sym, int32_t dim, int32_t* is_section,
                               SectionSubscript* rec = nullptr);
 int32_t get_substring(locsym* sym);

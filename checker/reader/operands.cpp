@@ -12,7 +12,9 @@
 #include "checker/reader/expr.h"
 
 #include "checker/reader/assignstmt.h"
+#include "checker/reader/attrcheck.h"
 #include "checker/reader/dertype.h"
+#include "checker/reader/pointerstmt.h"
 #include "checker/base/services.h"
 #include "checker/base/source.h"
 #include "checker/base/statement.h"
@@ -633,10 +635,11 @@ static int32_t triplet_extent(const SectionSubscript& r) {
 }
 
 int32_t get_section_subscript_list(locsym* sym, int32_t* nsections, int32_t* has_triplet,
-                                   std::vector<int32_t>* extents) {
+                                   std::vector<int32_t>* extents, bool* constant) {
   *nsections = 0;
   *has_triplet = 0;
   if (extents != nullptr) extents->clear();
+  if (constant != nullptr) *constant = true;
   int32_t rank = get_array_rank(sym);
   int32_t dim = 0;
   // The "(" has been read.
@@ -646,6 +649,8 @@ int32_t get_section_subscript_list(locsym* sym, int32_t* nsections, int32_t* has
     int32_t sec = 0;
     SectionSubscript rec{};
     if (get_section_subscript(sym, dim, &sec, &rec) != 0) return -2;
+    // A single subscript leaves its own description in the got_ globals.
+    if (constant != nullptr && (sec || !got_con)) *constant = false;
     if (sec) {
       ++*nsections;
       *has_triplet = 1;
@@ -824,6 +829,7 @@ uint32_t getvar(uint32_t accepted, varout* out) {
   got_structfld = nullptr;
   got_field = nullptr;
   got_field_unknown = false;
+  got_field_via_pointer = false;
   got_toprec = nullptr;
   got_recstrbeg = got_recstrend = 0;
   if (tk.toktyp != TT_NAME) {
@@ -851,7 +857,13 @@ uint32_t getvar(uint32_t accepted, varout* out) {
   if (is_named_constant(sym)) {
     if ((accepted & 0x300801u) == 0) return fail_on(sym, 8, col);
   }
-  if (is_named_constant(sym) && !const_parent) {
+  // An array named constant (by the PARAMETER attribute or statement) is
+  // read as an array is: the whole array, or an element whose subscripts
+  // are constant, is a constant whose value is not kept.
+  const bool array_constant =
+      sym->arrspec != nullptr && (is_named_constant(sym) || (sym->attrib & AB_PARAMETER) != 0);
+  bool constant_subscripts = false;
+  if (is_named_constant(sym) && !const_parent && !array_constant) {
     if (sym->list != nullptr) {
       o.value = *static_cast<conval*>(sym->list);
       o.valok = 1;
@@ -950,10 +962,12 @@ uint32_t getvar(uint32_t accepted, varout* out) {
     getokn();
     if (is_array) {
       int32_t nsec = 0, trip = 0;
-      if (get_section_subscript_list(sym, &nsec, &trip, &extents.v) != 0) return 0;
+      if (get_section_subscript_list(sym, &nsec, &trip, &extents.v, &constant_subscripts) != 0)
+        return 0;
       if (nsec > 0) {
         section = true;
         rank = nsec;
+        o.nelem = 0;  // a section's count is not worked out
       }
       if (sym->type.code == 14 && pstat[tk.stacol] == '(') {
         getokn();
@@ -980,6 +994,7 @@ uint32_t getvar(uint32_t accepted, varout* out) {
   // variable; a "%" component stays a Fortran 90 form.
   bool f77_field = !f90() && (accepted & 0x3u) != 0;
   locsym* part = sym;
+  bool via_pointer = false;  // a part before the current one is a pointer
   for (;;) {
     int32_t sep = pstat[tk.stacol];
     bool record = part->type.code == 15 || part->type.code == 26;
@@ -1058,6 +1073,7 @@ uint32_t getvar(uint32_t accepted, varout* out) {
       fail_on(sym, 147, tk.tokbeg);
       return 0x100000;
     }
+    if (part->attrib & ATTR_POINTER) via_pointer = true;
     int32_t part_rank = 0;
     if (found->arrspec != nullptr) {
       if (pstat[tk.stacol] == '(') {
@@ -1065,8 +1081,10 @@ uint32_t getvar(uint32_t accepted, varout* out) {
         int32_t nsec = 0, trip = 0;
         if (get_section_subscript_list(found, &nsec, &trip) != 0) return 0;
         part_rank = nsec;
+        if (part_rank > 0) o.nelem = 0;
       } else {
         part_rank = get_array_rank(found);
+        o.nelem = array_elements(found);
       }
     }
     if (part_rank > 0 && rank > 0) return fail_on(sym, 728, tk.tokbeg);
@@ -1078,6 +1096,7 @@ uint32_t getvar(uint32_t accepted, varout* out) {
     got_recstrend = tk.stacol;
     o.comptype = found->type;
     got_field = found;
+    got_field_via_pointer = via_pointer;
     o.comp = 1;
     part = found;
   }
@@ -1103,7 +1122,7 @@ uint32_t getvar(uint32_t accepted, varout* out) {
   }
   if (structure) {
     o.rank = rank;
-    if (const_parent) o.con = 1;
+    if (const_parent || (array_constant && constant_subscripts)) o.con = 1;
     if (unknown_part && rank == 0) {
       // What the component is, scalar or structure, is not known.
       if (accepted & 0x2u) return 0x2;
@@ -1133,6 +1152,7 @@ uint32_t getvar(uint32_t accepted, varout* out) {
     return kind;
   }
   if (is_array && !paren) {
+    if (array_constant) o.con = 1;
     if (sym->type.code == 26 || sym->type.code == 15) {
       if (accepted & 0x40u) return 0x40;
       if (accepted & 0x400u) return 0x400;
@@ -1143,6 +1163,10 @@ uint32_t getvar(uint32_t accepted, varout* out) {
     return kind;
   }
   o.rank = 0;
+  if (array_constant) {
+    o.con = constant_subscripts ? 1 : 0;
+    if (accepted & 0x1u) return 0x1;
+  }
   if (accepted & 0x2u) return 0x2;
   if (accepted & 0x1u) return 0x1;
   return fail_on(sym, 450, col);

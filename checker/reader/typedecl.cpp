@@ -49,7 +49,9 @@ bool read_bound(int32_t& value, uint8_t& flags, uint8_t expr_flag, uint8_t bad_f
   check_subscript_type();
   value = 0;
   if (const_value(value)) return true;
-  if (dts.structdepth > 0) {
+  // A constant whose value is not kept here (an element of an array
+  // constant) is a bound of a value not known, as any expression is.
+  if (dts.structdepth > 0 && !got_con) {
     if (CurStmt[CS_CODE] != ST_ALLOCATE) msg_at(170, col);
     flags |= bad_flag;
   } else {

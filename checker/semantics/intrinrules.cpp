@@ -95,8 +95,8 @@ const actarg* get_arg_from_actlist(const actarg* list, int32_t pos) {
   return nullptr;
 }
 
-// The kinds of operand getmeta accepts for an argument of the class at pos.
-static uint32_t actarg_kinds(const intrin_spec* spec, int32_t pos) {
+// The kinds of operand the class takes at pos.
+static uint32_t class_kinds(const intrin_spec* spec, int32_t pos) {
   uint32_t general = f77() ? 0x821u : 0x380e77u;
   switch (spec->iclass) {
     case 4: return 0x57;
@@ -118,6 +118,17 @@ static uint32_t actarg_kinds(const intrin_spec* spec, int32_t pos) {
     case 58: case 59: case 60: return pos == 0 ? 0x4 : 0x56;
     default: return general;
   }
+}
+
+// The kinds of operand getmeta accepts for an argument of the class at pos.
+// A structure component is a variable of its own type: an argument that
+// takes a scalar variable takes a scalar component, and one that takes an
+// array takes an array-valued component.
+static uint32_t actarg_kinds(const intrin_spec* spec, int32_t pos) {
+  uint32_t kinds = class_kinds(spec, pos);
+  if (!f77() && (kinds & 0x2u)) kinds |= 0x10u;
+  if (!f77() && (kinds & 0x204u)) kinds |= 0x400u;
+  return kinds;
 }
 
 bool intrin_inquires(const intrin_spec* spec, int32_t pos) {
