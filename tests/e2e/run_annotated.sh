@@ -6,6 +6,8 @@
 #   ! expect: error: text    a message expected at the next line that is not
 #                            itself an annotation; at the end of the file it
 #                            expects the message "At end of source"
+#   ! expect(COL): ...       the same, with the column of the message (not
+#                            compared yet)
 #   ! status: 2              (anywhere) the expected exit status; without it
 #                            the status follows from the expected messages:
 #                            4 with a catastrophic error, 2 with an error,
@@ -27,9 +29,9 @@ trap 'rm -rf "$work"' EXIT
 args=$(sed -n '1s/^[[:space:]]*![[:space:]]*args:[[:space:]]*//p' "$fixture")
 want_status=$(sed -n 's/^[[:space:]]*![[:space:]]*status:[[:space:]]*\([0-9][0-9]*\).*/\1/p' "$fixture" | head -n 1)
 if [ -z "$want_status" ]; then
-  if grep -Eq '^[[:space:]]*![[:space:]]*expect:[[:space:]]*catastrophic error:' "$fixture"; then
+  if grep -Eq '^[[:space:]]*![[:space:]]*expect(\([0-9]+\))?:[[:space:]]*catastrophic error:' "$fixture"; then
     want_status=4
-  elif grep -Eq '^[[:space:]]*![[:space:]]*expect:[[:space:]]*error:' "$fixture"; then
+  elif grep -Eq '^[[:space:]]*![[:space:]]*expect(\([0-9]+\))?:[[:space:]]*error:' "$fixture"; then
     want_status=2
   else
     want_status=0
@@ -38,9 +40,9 @@ fi
 
 # Expected messages, one "line|severity|text" each.
 awk '
-  /^[[:space:]]*![[:space:]]*expect:[[:space:]]*/ {
+  /^[[:space:]]*![[:space:]]*expect(\([0-9]+\))?:[[:space:]]*/ {
     s = $0
-    sub(/^[[:space:]]*![[:space:]]*expect:[[:space:]]*/, "", s)
+    sub(/^[[:space:]]*![[:space:]]*expect(\([0-9]+\))?:[[:space:]]*/, "", s)
     sev = s; sub(/:.*/, "", sev)
     text = s; sub(/^[^:]*:[[:space:]]*/, "", text)
     pending[++n] = sev "|" text
