@@ -690,7 +690,8 @@ int scan_body(uint32_t flags, char c) {
     case cc_plus:
       return operator_token(tok_plus, {});
     case cc_minus: {
-      if (flags & scan_signed_numbers) {
+      // A label has no sign: where one may stand, "-" stays an operator.
+      if ((flags & scan_signed_numbers) && !(flags & scan_label_bit)) {
         const char* p = scan.scan_ptr + 1;
         while (is_blank(*p)) ++p;
         if (is_digit(*p) || (*p == '.' && is_digit(p[1]))) {

@@ -52,8 +52,12 @@ void xref_mark(int kind, symbol_entry* s, source_pos_record pos) {
   s->flags |= symf_referenced;
 }
 
+bool is_active_do_var(const symbol_entry* s) {
+  return s && s->cls == sym_variable && (s->word3 & varf_active_do_var);
+}
+
 void warn_if_active_do_var(symbol_entry* s, source_pos_record pos) {
-  if (s && s->cls == sym_variable && (s->word3 & varf_active_do_var)) warning_at(3, pos);
+  if (is_active_do_var(s)) warning_at(3, pos);
 }
 
 void* xref_note_use(int kind, symbol_entry* s, source_pos_record pos) {

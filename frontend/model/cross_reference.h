@@ -16,3 +16,5 @@ void xref_mark(int kind, symbol_entry* s, source_pos_record pos);
 // Warning 3 when the symbol is the control variable of an active DO loop
 // (a change of it is being noted at the position).
 void warn_if_active_do_var(symbol_entry* s, source_pos_record pos);
+// Whether the symbol is the control variable of an active DO loop.
+bool is_active_do_var(const symbol_entry* s);

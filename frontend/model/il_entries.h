@@ -258,6 +258,7 @@ struct expr_node {
   bool ignore_lbound : 1;  // enk_subscript, enk_substring, enk_section
   bool has_a_scope : 1;    // enk_implied_do, enk_isum
   bool fold_failed : 1;    // folding it reported an error: not constant, not folded again
+  bool names_do_variable : 1;  // an actual argument that names an active DO variable
   pool_ref<::type> type;
   pool_ref<::expr_node> next;         // next operand, argument or list item
   pool_ref<::atom> arg_keyword;       // argument keyword (is_specifier clear)

@@ -687,7 +687,7 @@ int parse_allocation(int stmk) {
     if (!first && scan.cur_token == tok_spec_stat) {
       stat_given = true;
       scan_token(operand_mode);
-      if (!parse_variable(&st->stat_variable)) ok = false;
+      if (!parse_into(&st->stat_variable, parse_defined_variable)) ok = false;
       break;
     }
     expr_node* v = nullptr;

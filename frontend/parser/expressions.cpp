@@ -22,6 +22,7 @@
 #include "frontend/parser/list_append.h"
 #include "frontend/parser/other_spec_statements.h"
 #include "frontend/parser/parser_tokens.h"
+#include "frontend/parser/program_units.h"
 #include "frontend/parser/statement_loop.h"
 #include "frontend/semantics/expr_check.h"
 
@@ -284,6 +285,7 @@ expr_node* parse_designator() {
     return error_at_pos(pos);
   }
   symbol_entry* s = lookup_current_name();
+  if (!decl_ctx.spec_part_done) settle_prefix_type_of(s);
   scan_token(after_operand_mode);
   expr_node* node;
   if (scan.cur_token != tok_lparen) {
@@ -535,13 +537,6 @@ bool loop_control_follows() {
 
 bool parse_expression_item(expr_node** out) { return parse_expression(out); }
 
-// An input item: a variable, which the statement defines.
-bool parse_variable_item(expr_node** out) {
-  bool ok = parse_variable(out);
-  if (ok && (*out)->node_kind == enk_name_ref) warn_if_active_do_var((*out)->symbol, (*out)->source_pos);
-  return ok;
-}
-
 // The DATA object parser: name, then its designator; naming the object in
 // DATA does not count as a reference.
 bool parse_data_object(expr_node** out) {
@@ -686,7 +681,7 @@ expr_node* parse_implied_do(bool (*item_parser)(expr_node**), int mode) {
       ok = false;
       break;
     }
-    if (!parse_list_item(&item, item_parser, mode, mode == 1 || item_parser == parse_variable_item))
+    if (!parse_list_item(&item, item_parser, mode, mode == 1 || item_parser == parse_defined_variable))
       ok = false;
     list_append(node->expr_list, last, item);
     if (!ok) break;
@@ -780,6 +775,12 @@ bool parse_variable(expr_node** out) {
   return !is_error(*out);
 }
 
+bool parse_defined_variable(expr_node** out) {
+  bool ok = parse_variable(out);
+  if (ok && (*out)->node_kind == enk_name_ref) warn_if_active_do_var((*out)->symbol, (*out)->source_pos);
+  return ok;
+}
+
 expr_node* new_operator_node(symbol_entry* s, expr_node* operands) {
   if (s && s->name == names.error_name) return error_expr_node();
   expr_node* n = new_expr_node(enk_apply);
@@ -804,6 +805,10 @@ bool parse_actual_arg(expr_node** out) {
   // A designator in parentheses: an expression, never the variable itself.
   if (!(*out)->allow_reordering && ((*out)->node_kind == enk_name_ref || (*out)->node_kind == enk_apply))
     decl_ctx.parenthesized_actuals.insert(*out);
+  // The dummy that it meets is known only once the call is checked (perhaps
+  // after the procedure's definition), when the loop is no longer open.
+  if ((*out)->allow_reordering && (*out)->node_kind == enk_name_ref && is_active_do_var((*out)->symbol))
+    (*out)->names_do_variable = true;
   if (keyword) (*out)->arg_keyword = keyword;
   if (specifier) {
     (*out)->is_specifier = true;
@@ -991,5 +996,5 @@ bool parse_structure_constructor(type* t, expr_node** out) {
 bool parse_item_list(expr_node** first) { return parse_list(first, parse_expression_item, 0, false); }
 
 bool parse_input_item_list(expr_node** first, int mode) {
-  return parse_list(first, mode == 1 ? parse_data_object : parse_variable_item, mode, true);
+  return parse_list(first, mode == 1 ? parse_data_object : parse_defined_variable, mode, true);
 }

@@ -25,6 +25,9 @@ inline constexpr uint32_t after_operand_mode = 0;
 bool parse_expression(expr_node** out);
 // The same parser where a variable is expected.
 bool parse_variable(expr_node** out);
+// A variable that the statement defines (an input item, a specifier that
+// receives a value): naming an active DO variable gives warning 3.
+bool parse_defined_variable(expr_node** out);
 // Precedence climbing from the minimum binary level (0 for a whole expression).
 expr_node* parse_expr_prec(int min_level);
 // e {, e}, items may be implied-DOs; true when no item failed.

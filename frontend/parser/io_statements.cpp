@@ -253,7 +253,7 @@ bool parse_specifier_value(input_output_description* d, int k, bool suppress, ex
     case iosk_pad:
     case iosk_position:
     case iosk_recl:
-      ok = inquire ? parse_variable(&e) : parse_expression(&e);
+      ok = inquire ? parse_defined_variable(&e) : parse_expression(&e);
       break;
     case iosk_advance:
       if (seen(iosk_rec)) refuse();
@@ -278,7 +278,7 @@ bool parse_specifier_value(input_output_description* d, int k, bool suppress, ex
       return ok;
     case iosk_iolength:
       if (any_seen()) refuse();
-      if (!parse_variable(&e)) ok = false;
+      if (!parse_defined_variable(&e)) ok = false;
       break;
     case iosk_nml:
       if (seen(iosk_fmt) || seen(iosk_rec)) refuse();
@@ -298,7 +298,7 @@ bool parse_specifier_value(input_output_description* d, int k, bool suppress, ex
       if (ok && inquire && seen(iosk_file)) refuse();
       return ok;
     default:  // the variables that receive a value
-      ok = parse_variable(&e);
+      ok = parse_defined_variable(&e);
       break;
   }
   if (ok && !suppress) *value = e;

@@ -36,6 +36,21 @@ struct SpecStmtState {
 };
 SpecStmtState spec_state;
 
+// A NAMELIST member that no scope declared when its group was read: it was
+// made a variable of its unit, which it is not when a procedure of its name
+// is defined later in the CONTAINS part of that unit or of a host (all of
+// them are known from the start of that part).
+struct UndeclaredMember {
+  ::atom* name;             // the member's name
+  source_pos_record pos;    // where the NAMELIST statement names it
+  symbol_entry* symbol;     // the variable it was made
+  int level;                // scope level of the unit whose group holds it
+  int host_level;           // highest level at which a procedure of the name
+                            // still stands for it: `level` while the unit is
+                            // open, then the level of its innermost open host
+};
+std::vector<UndeclaredMember> undeclared_members;
+
 const scope* current_unit_scope() { return current_scope_record().il_scope; }
 
 const char* text_of(const ::atom* a) { return a && a->text ? a->text : ""; }
@@ -446,7 +461,11 @@ int parse_namelist_stmt() {
       // A variable of the host is found too: an internal procedure's group
       // may hold host variables.
       symbol_entry* s = resolve_alias_chain(mp.name ? mp.name->first_symbol : nullptr, symtab.cur_scope);
+      bool undeclared = !s || (s->level == symtab.cur_scope && s->cls == sym_undeclared &&
+                               !(s->flags & symf_type_explicit));
       s = symbol_as_variable(s, &mp);
+      if (undeclared && s && s->name != names.error_name && symtab.interface_depth == 0)
+        undeclared_members.push_back({mp.name, mp.pos, s, symtab.cur_scope, symtab.cur_scope});
       if (s) xref_note_use(xref_reference, s, mp.pos);
       if (s && s->name != names.error_name) {
         s->word3 |= varf_namelist_member;
@@ -572,4 +591,22 @@ int parse_module_procedure_stmt() {
   } while (next_list_item(expression_mode));
   stop_token_lower(tok_comma);
   return last_was_name ? 1 : 0;
+}
+
+void namelist_members_meet_procedure(::atom* name, int level) {
+  for (const UndeclaredMember& m : undeclared_members) {
+    if (m.name != name || level > m.host_level) continue;
+    // A unit still open meets only its own internal procedures; its ENTRY
+    // names are its own.
+    if (m.host_level == m.level && level != m.level) continue;
+    // Declared in its unit after the NAMELIST statement: a variable there.
+    if ((m.symbol->flags & symf_type_explicit) && !(m.symbol->flags & symf_type_implicit)) continue;
+    error_at(276, m.pos);
+  }
+}
+
+void namelist_members_unit_closed(int level) {
+  for (UndeclaredMember& m : undeclared_members)
+    if (m.host_level >= level) m.host_level = level - 1;
+  std::erase_if(undeclared_members, [](const UndeclaredMember& m) { return m.host_level < 1; });
 }

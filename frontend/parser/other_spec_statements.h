@@ -33,3 +33,10 @@ bool is_host_alias(const symbol_entry* s);
 // level has none); a host alias there gives 112, and any host link becomes
 // an undeclared name with the type and uses it carried.
 symbol_entry* declared_here(const name_pos_record& name);
+// A procedure of the name defined with its symbol at the level: a NAMELIST
+// member of that name that was made a variable where the procedure is
+// visible gets 276 "identifier is not a variable" at the member.
+void namelist_members_meet_procedure(::atom* name, int level);
+// The unit at the level is closed: its members wait for the procedures of
+// its hosts.
+void namelist_members_unit_closed(int level);

@@ -27,6 +27,7 @@
 #include "frontend/parser/statement_handlers.h"
 #include "frontend/parser/statement_loop.h"
 #include "frontend/parser/type_prefix.h"
+#include "frontend/parser/type_specifiers.h"
 #include "frontend/semantics/unit_pass.h"
 
 namespace {
@@ -233,6 +234,7 @@ void end_program_unit() {
   // 5. The scope closes.
   if (unit_routine && unit_routine->type) type_storage_size(unit_routine->type);
   scope_end_unit();
+  namelist_members_unit_closed(level);
   units.cur_unit_kind = current_program_unit_class();
 }
 
@@ -341,6 +343,7 @@ int declare_subprogram_header(bool is_function, bool is_entry, type* result_type
       routine->type->has_param_info = true;
   }
   if (s) xref_note(s, n.pos, false);
+  if (s && !interface_open()) namelist_members_meet_procedure(routine_name, host);
   entry_description* entry = is_entry ? current_scope_record().entries_tail : nullptr;
 
   // Dummy argument list.
@@ -489,39 +492,90 @@ bool defer_prefix_type(int code) {
   return true;
 }
 
-}  // namespace
+// The symbol of the result variable of the function at the level, or null.
+symbol_entry* function_result_at(int level) {
+  const scope* unit = scope_at(level).il_scope;
+  object* result = unit ? unit->function_result_var.get() : nullptr;
+  return result ? result->symbol : nullptr;
+}
 
-void settle_deferred_prefix_type() {
-  int level = symtab.cur_scope;
-  while (!deferred_prefixes.empty() && deferred_prefixes.back().level > level) deferred_prefixes.pop_back();
-  if (deferred_prefixes.empty() || deferred_prefixes.back().level != level) return;
+// Reads the prefix kept aside for the function at the level (the last one
+// kept) and gives its type to the result. A reference to the result may ask
+// for it in the middle of another declaration, and from a scope opened inside
+// the function (a derived-type definition, a statement function): what that
+// declaration has read so far is kept aside, and the prefix is read in the
+// function's own scope, the scopes above hidden.
+void settle_prefix_at(int level) {
   deferred_prefix d = std::move(deferred_prefixes.back());
   deferred_prefixes.pop_back();
   statement_snapshot now = statement_take_snapshot();
+  TypeSpecState spec = type_spec;
+  EntityDeclState decl = entity_decl;
+  bool in_bound = symtab.in_bound_expr;
+  bool in_type_definition = decl_ctx.in_type_definition;
+  int cur = symtab.cur_scope;
+  std::vector<symbol_entry*> hidden;
+  for (int k = level + 1; k <= cur; ++k)
+    for (symbol_entry* h = scope_at(k).sym_head; h; h = h->next_same_level)
+      if (h->flags & symf_in_scope) {
+        h->flags &= ~symf_in_scope;
+        hidden.push_back(h);
+      }
+  symtab.cur_scope = level;
+  symtab.in_bound_expr = false;
+  decl_ctx.in_type_definition = false;
+  type_spec.cur_derived_type = nullptr;
   statement_put_snapshot(d.stmt);
   bool guard = scan.continuation_guard;
   scan.continuation_guard = true;
   type* t = parse_prefix_type(d.code);
   scan.continuation_guard = guard;
+  if (t && t->type_code != tk_error) {
+    // The result variable is typed as by a type declaration statement.
+    if (symbol_entry* s = function_result_at(level)) {
+      // A conflict is reported at the name that takes the type, as in a type
+      // declaration statement: the function's name, or its RESULT name.
+      source_pos_record at = s->decl_position;
+      name_pos_record np{s->name, at};
+      attr_set set{};
+      set[attr_type_supplied] = 1;
+      if (t->type_code == tk_fcharacter && t->length.kind == bk_assumed) set[attr_assumed_length] = 1;
+      entity_decl.entity_type = t;
+      // Typed in the specification part as well: the type is supplied twice.
+      if (attr_check(s, &set, at) && !(s->flags & symf_type_explicit)) attr_apply(s, &set, &np);
+    }
+  }
   statement_put_snapshot(now);
-  if (!t || t->type_code == tk_error) return;
-  // The result variable is typed as by a type declaration statement.
-  const scope* unit = current_scope_record().il_scope;
-  object* result = unit ? unit->function_result_var.get() : nullptr;
-  symbol_entry* s = result ? result->symbol : nullptr;
-  if (!s) return;
-  // A conflict is reported at the name that takes the type, as in a type
-  // declaration statement: the function's name, or its RESULT name.
-  source_pos_record at = s->decl_position;
-  name_pos_record np{s->name, at};
-  attr_set set{};
-  set[attr_type_supplied] = 1;
-  if (t->type_code == tk_fcharacter && t->length.kind == bk_assumed) set[attr_assumed_length] = 1;
-  type* saved = entity_decl.entity_type;
-  entity_decl.entity_type = t;
-  // Typed in the specification part as well: the type is supplied twice.
-  if (attr_check(s, &set, at) && !(s->flags & symf_type_explicit)) attr_apply(s, &set, &np);
-  entity_decl.entity_type = saved;
+  for (symbol_entry* h : hidden) h->flags |= symf_in_scope;
+  symtab.cur_scope = cur;
+  symtab.in_bound_expr = in_bound;
+  decl_ctx.in_type_definition = in_type_definition;
+  type_spec = spec;
+  entity_decl = decl;
+}
+
+// Forgets what was kept for functions whose level has been closed.
+void drop_closed_prefixes() {
+  while (!deferred_prefixes.empty() && deferred_prefixes.back().level > symtab.cur_scope)
+    deferred_prefixes.pop_back();
+}
+
+}  // namespace
+
+void settle_deferred_prefix_type() {
+  drop_closed_prefixes();
+  if (!deferred_prefixes.empty() && deferred_prefixes.back().level == symtab.cur_scope)
+    settle_prefix_at(symtab.cur_scope);
+}
+
+void settle_prefix_type_of(const symbol_entry* s) {
+  if (deferred_prefixes.empty()) return;
+  drop_closed_prefixes();
+  if (deferred_prefixes.empty()) return;
+  // From a scope inside the function the name is a link to the result.
+  for (int i = 0; s && s->cls == sym_host_link && i < 64; ++i) s = s->link;
+  int level = deferred_prefixes.back().level;
+  if (s && s == function_result_at(level)) settle_prefix_at(level);
 }
 
 // [RECURSIVE] [type-spec] [RECURSIVE] FUNCTION name ( [dummies] ) [RESULT (r)]

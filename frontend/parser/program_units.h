@@ -22,6 +22,10 @@ void end_program_unit();
 // At the end of a function's specification part: the type in front of
 // FUNCTION, when it was kept aside, is read now and given to the result.
 void settle_deferred_prefix_type();
+// A reference to the symbol s in the specification part: when s is the
+// function's result and its prefix type is still kept aside, the prefix is
+// read now, so that LEN and KIND of the result see its declared type.
+void settle_prefix_type_of(const symbol_entry* s);
 
 // BLOCK DATA [name], with the current token the one after BLOCK DATA; a name
 // is consumed (the scanner is left after it).

@@ -369,6 +369,12 @@ void check_proc_actual(bool is_subroutine, bool elemental, expr_node* actual, pa
   if (!actual || is_error(actual) || actual->node_kind == enk_empty) return;
   if (dummy) {
     check_arg_characteristics(actual->type, dummy->type, &actual->source_pos);
+    // INTENT(OUT) and INTENT(INOUT) define the actual: an active DO variable
+    // is changed by the call.
+    if (dummy->intent_out && actual->names_do_variable) {
+      warning_at(3, actual->source_pos);
+      actual->names_do_variable = false;
+    }
     if (dummy->intent_out && !association.intrinsic) {
       if (decl_ctx.parenthesized_actuals.count(actual))
         error_at(241, actual->source_pos);
