@@ -286,14 +286,23 @@ void forget_row(ReplacingOutput* r) {
   r->stream = nullptr;
 }
 
-// A new file beside path, "PATH.XXXXXX", with the permissions a new file gets.
+// A new file beside path, "PATH.XXXXXX", with the permissions of the file it
+// replaces (those a new file gets when there is none), as a file written in
+// place would keep them.
 FILE* create_beside(const char* path, const char* mode, std::string* temp) {
   *temp = std::string(path) + ".XXXXXX";
   int fd = mkstemp(temp->data());
   if (fd < 0) return nullptr;
-  mode_t mask = umask(0);
-  umask(mask);
-  if (fchmod(fd, 0666 & ~mask) != 0) {}  // the file stays private at worst
+  struct stat old;
+  mode_t permissions;
+  if (stat(path, &old) == 0) {
+    permissions = old.st_mode & 07777;
+  } else {
+    mode_t mask = umask(0);
+    umask(mask);
+    permissions = 0666 & ~mask;
+  }
+  if (fchmod(fd, permissions) != 0) {}  // the file stays private at worst
   FILE* f = fdopen(fd, mode);
   if (!f) {
     int err = errno;
