@@ -592,7 +592,7 @@ void iclose(int unit) {
   // An output written beside its file fails whatever wrote to it; the new
   // file goes, and the file it was to replace stays as it was.
   bool replacing = u.temp != nullptr;
-  if (u.written && (u.failed || lost || rc != 0)) {
+  if ((u.written || replacing) && (u.failed || lost || rc != 0)) {
     if (lost) errno = flush_errno;
     // The unit stays, without its stream, so that the fatal message (which
     // may be meant for this very report) does not write to a closed one.
