@@ -518,9 +518,12 @@ std::string with_lnt(const std::string& name) {
   return name + ".lnt";
 }
 
+// A report file: should the run end at a fatal message, it is put in place
+// with what it holds (that message included).
 int openoutput(const std::string& name) {
   int unit = txtopn(name.c_str(), FM_WRITE, nullptr);
   if (unit == 0) errf("@F-TXTOPN", "can't open %s as output", name);
+  ikeeponfatal(unit);
   return unit;
 }
 
@@ -758,10 +761,10 @@ int readcmmd(swtval*& sw, int argc, char** argv, tlink* srclist) {
   if (!configfile(sw, srclist, nullptr, 0, 0)) return 1;
   if (!cmmdparse(sw, argc > 1 ? argc - 1 : 0, argv + 1, srclist, nullptr, LV_COMMAND)) return 1;
 
-  // 2. The standard output redirected.
+  // 2. The standard output redirected, to a new file that replaces the
+  // named one when the run has written it whole.
   if (const swvalue* v = firstvalue(SL_STDOUT)) {
-    std::fflush(stdout);
-    if (!std::freopen(v->text.c_str(), "w", stdout)) {
+    if (!redirect_stdout(v->text.c_str())) {
       std::fputs("Error: Invalid -o setting\n", stderr);
       std::exit(fatal_exit_status);
     }

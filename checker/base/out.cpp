@@ -196,13 +196,19 @@ void setoutputunit(int unit) {
 
 void finish_report(int stdout_unit) {
   int unit = rpt.outputunit;
+  // The statistics and cross-reference files beside a split report.
+  for (int* other : {&statunit, &xrfunit}) {
+    if (*other > 0 && *other != unit && *other != stdout_unit && unitkind(*other) != FK_FREE)
+      iclose(*other);
+    *other = 0;
+  }
   if (unit > 0) iclose(unit);
   rpt.outputunit = 0;
   errstate.outfp = nullptr;
   if (stdout_unit > 0 && stdout_unit != unit && unitkind(stdout_unit) != FK_FREE) iclose(stdout_unit);
   // Text written to the standard output without a unit.
   if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0)
-    errf("@F-STMWRT", "\ncan't write to %s", "stdout");
+    errf("@F-STMWRT", "\ncan't write to %s", flio.stdout_name.empty() ? "stdout" : flio.stdout_name);
 }
 
 void setholdout(int mark) {

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "checker/common/error.h"
+#include "checker/common/flio.h"
 #include "checker/common/qmalloc.h"
 #include "checker/common/qualcodes.h"
 #include "checker/base/passes.h"
@@ -201,19 +202,22 @@ const char* enclosing_module() {
 }  // namespace
 
 void tvx_reset() {
-  if (tvxstate.VTVX_Stream != nullptr) std::fclose(tvxstate.VTVX_Stream);
+  if (tvxstate.unit != 0 && unitkind(tvxstate.unit) != FK_FREE) iabandon(tvxstate.unit);
   if (tvxstate.pool != nullptr) qdestroy(tvxstate.pool);
   tvxstate = TvxState{};
 }
 
 void CTVX_Init(const char* filename) {
   if (tvxstate.VTVX_Init) interr("TVX_Init");
-  tvxstate.VTVX_Stream = std::fopen(filename, "w");
-  if (tvxstate.VTVX_Stream == nullptr) {
+  // Written beside the file it replaces when complete (CTVX_Finish): a run
+  // that fails leaves the earlier database as it was.
+  int unit = txtopn(filename, FM_WRITE, nullptr);
+  if (unit == 0) {
     tarvoerr("F-TVXFILE", "Can't create TVX output file");
     return;
   }
-  tvxstate.filename = filename;
+  tvxstate.unit = unit;
+  tvxstate.VTVX_Stream = myfpno(unit);
   std::fprintf(tvxstate.VTVX_Stream, "%s\n", "<TVX 3.0>\nlang fortran");
   tvxstate.pool = qcreate(0, "tvx");
   tvxstate.VTVX_TabSrcFiles = qnew<tvx_node>(tvxstate.pool);
@@ -222,18 +226,12 @@ void CTVX_Init(const char* filename) {
 }
 
 void CTVX_Finish() {
-  std::FILE* fp = tvxstate.VTVX_Stream;
-  if (fp == nullptr) return;
+  if (tvxstate.VTVX_Stream == nullptr) return;
+  int unit = tvxstate.unit;
   tvxstate.VTVX_Stream = nullptr;
   tvxstate.VTVX_Init = false;
-  bool lost = std::fflush(fp) != 0 || std::ferror(fp) != 0;
-  int flush_errno = errno;
-  if (std::fclose(fp) != 0) {
-    lost = true;
-  } else if (lost) {
-    errno = flush_errno;
-  }
-  if (lost) errf("@F-STMWRT", "\ncan't write to %s", tvxstate.filename);
+  tvxstate.unit = 0;
+  iclose(unit);  // a database not written whole is fatal, naming the file
 }
 
 void CTVX_SrcOpen(const char* filename) {

@@ -31,8 +31,8 @@ struct tvx_statement {
 // Writer state of the run.
 struct TvxState {
   bool VTVX_Init;                   // the database file is open
-  std::FILE* VTVX_Stream;           // the database file
-  std::string filename;             // its name, for a failed write
+  std::FILE* VTVX_Stream;           // the database file's stream
+  int unit;                         // its file unit, put in place when closed
   qlist* pool;                      // "tvx": table nodes and statement records
   tvx_node* VTVX_TabSrcFiles;       // root of the source-file table
   tvx_node* VTVX_TabRoutines;       // root of the routine table
@@ -57,7 +57,7 @@ struct TvxState {
   bool assignment_due;              // an assignment passed the order check
 };
 extern TvxState tvxstate;
-// Closes the file and forgets everything (tests).
+// Abandons the file and forgets everything (tests).
 void tvx_reset();
 
 void CTVX_Init(const char* filename);

@@ -25,7 +25,16 @@ constexpr int record_buffer = 512;
 constexpr int write_retries = 11;
 constexpr int drop_piece = 300;
 
+void end_outputs_at_exit();
+
 qlist* flio_pool() {
+  static bool exit_hook = false;
+  if (!exit_hook) {
+    // Registered before any other exit routine, so that it runs after them
+    // all: a report they complete is whole when it is put in place.
+    exit_hook = true;
+    std::atexit(end_outputs_at_exit);
+  }
   if (flio.pool == nullptr) flio.pool = qcreate(1, "flio");
   return flio.pool;
 }
@@ -60,10 +69,88 @@ int make_temp(std::string& path) {
   return fd;
 }
 
+// Opens name for writing ("w", "w+", "w+b"...). The stream writes a new file
+// beside it, "NAME.XXXXXX" (temp), which is to be renamed over target: name,
+// or the file that name links to, so that a symbolic link stays a link. The
+// new file takes the mode of the file it replaces (a new file's mode when
+// there is none). A name that is there and is no regular file (a device, a
+// FIFO) is opened directly, as nothing can be renamed over it: target and
+// temp are then empty. Null, with errno, when the file cannot be created.
+FILE* open_beside(const std::string& name, const char* fmode, std::string& target,
+                  std::string& temp) {
+  target.clear();
+  temp.clear();
+  struct stat st;
+  bool there = ::stat(name.c_str(), &st) == 0;
+  if (there && !S_ISREG(st.st_mode)) return std::fopen(name.c_str(), fmode);
+  std::string to = name;
+  struct stat link;
+  if (::lstat(name.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    if (char* resolved = ::realpath(name.c_str(), nullptr)) {
+      to = resolved;
+      std::free(resolved);
+    }
+  }
+  mode_t mode;
+  if (there) {
+    mode = st.st_mode & 07777;
+  } else {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  std::string fresh = to + ".XXXXXX";
+  int fd = ::mkstemp(fresh.data());
+  if (fd < 0) return nullptr;
+  if (::fchmod(fd, mode) != 0) {
+  }  // the new file stays private at worst
+  FILE* fp = ::fdopen(fd, fmode);
+  if (fp == nullptr) {
+    int err = errno;
+    ::close(fd);
+    ::unlink(fresh.c_str());
+    errno = err;
+    return nullptr;
+  }
+  target = to;
+  temp = fresh;
+  return fp;
+}
+
+// Forgets the new file of an output written beside its file, removing it
+// unless it was put in place; errno stays.
+void drop_new_file(fileunit& u, bool remove = true) {
+  if (u.temp == nullptr) return;
+  int err = errno;
+  if (remove) ::unlink(u.temp);
+  qfree(u.temp);
+  qfree(u.target);
+  u.temp = u.target = nullptr;
+  errno = err;
+}
+
 void release_unit(fileunit& u) {
+  drop_new_file(u);
   if (u.name != nullptr) qfree(u.name);
   if (u.buf != nullptr) qfree(u.buf);
   u = fileunit{};
+}
+
+// At the end of the process (a fatal message ends it wherever it is raised):
+// a report written whole is put in place, every other output still open is
+// removed, so that the files it would replace stay as they were.
+void end_outputs_at_exit() {
+  for (int i = 1; i <= maxunits; ++i) {
+    fileunit& u = flio.units[i];
+    if (u.kind == FK_FREE || u.temp == nullptr) continue;
+    bool whole = u.keep_on_fatal_end && !u.failed && u.fp != nullptr &&
+                 std::fflush(u.fp) == 0 && std::ferror(u.fp) == 0;
+    if (u.fp != nullptr && u.fp != stdout && u.fp != stderr) {
+      if (std::fclose(u.fp) != 0) whole = false;
+      u.fp = nullptr;
+    }
+    drop_new_file(u, !(whole && ::rename(u.temp, u.target) == 0));
+  }
 }
 
 // Bit-packed streams: one bit 0 for a zero byte, else a bit 1 and the byte.
@@ -112,6 +199,7 @@ void flio_reset() {
     fileunit& u = flio.units[i];
     if (u.kind != FK_FREE && u.fp != nullptr && u.fp != stdout && u.fp != stderr)
       std::fclose(u.fp);
+    if (u.temp != nullptr) ::unlink(u.temp);
     u = fileunit{};
   }
   flio.pool = nullptr;
@@ -122,6 +210,7 @@ void flio_reset() {
   flio.localpass = false;
   flio.cppargs.clear();
   flio.stdout_unit = 0;
+  flio.stdout_name.clear();
 }
 
 int getfi() {
@@ -144,7 +233,37 @@ int txtopnstdout() {
   u.fp = stdout;
   u.name = qstore(pool, "stdout");
   flio.stdout_unit = n;
+  flio.stdout_name = "stdout";
   return n;
+}
+
+bool redirect_stdout(const char* name) {
+  qlist* pool = flio_pool();
+  if (flio.stdout_unit == 0) txtopnstdout();
+  std::string target, temp;
+  FILE* fp = open_beside(name, "w", target, temp);
+  if (fp == nullptr) return false;
+  std::fflush(stdout);
+  bool ok = ::dup2(::fileno(fp), STDOUT_FILENO) >= 0;
+  int err = errno;
+  std::fclose(fp);
+  if (!ok) {
+    if (!temp.empty()) ::unlink(temp.c_str());
+    errno = err;
+    return false;
+  }
+  std::clearerr(stdout);
+  fileunit& u = flio.units[flio.stdout_unit];
+  drop_new_file(u);
+  qfree(u.name);
+  u.name = qstore(pool, name);
+  if (!temp.empty()) {
+    u.target = qstore(pool, target);
+    u.temp = qstore(pool, temp);
+  }
+  u.keep_on_fatal_end = true;
+  flio.stdout_name = name;
+  return true;
 }
 
 int txtopn(const char* name, int mode, const char* ext) {
@@ -154,7 +273,7 @@ int txtopn(const char* name, int mode, const char* ext) {
 int iopen(const char* name, int mode, const char* ext, int bufsize) {
   qlist* pool = flio_pool();
   int n = getfi();
-  std::string fname;
+  std::string fname, target, temp;
   FILE* fp = nullptr;
   bool temporary = name == nullptr;
   if (temporary) {
@@ -172,12 +291,18 @@ int iopen(const char* name, int mode, const char* ext, int bufsize) {
   } else {
     fname = (ext != nullptr && (mode & FM_EXT)) ? munch(name, ext) : std::string(name);
     std::string fmode;
-    if ((mode & FM_APPEND) && flio.ensemble)
+    bool append = (mode & FM_APPEND) && flio.ensemble;
+    if (append)
       fmode = "a+";
     else
       fmode = (mode & FM_WRITE) ? "w+" : "r";
     if (!(mode & FM_TEXT)) fmode += 'b';
-    fp = std::fopen(fname.c_str(), fmode.c_str());
+    // An output replaces its file only once it is whole; what is appended
+    // to goes to the file itself.
+    if ((mode & FM_WRITE) && !append)
+      fp = open_beside(fname, fmode.c_str(), target, temp);
+    else
+      fp = std::fopen(fname.c_str(), fmode.c_str());
     if (fp == nullptr) {
       flio.failedname = fname;
       return 0;
@@ -192,6 +317,13 @@ int iopen(const char* name, int mode, const char* ext, int bufsize) {
     std::setvbuf(fp, u.buf, _IOFBF, static_cast<size_t>(bufsize));
   }
   u.temporary = temporary;
+  if (!temp.empty()) {
+    u.target = qstore(pool, target);
+    u.temp = qstore(pool, temp);
+  }
+  // An output named by the run may be written through its stream (the
+  // program database is): a failing close loses it whatever wrote to it.
+  u.written = !temporary && (mode & FM_WRITE);
   if (mode & FM_TEXT)
     u.kind = FK_TEXT;
   else if ((mode & FM_BITS) && !flio.nosmashing)
@@ -374,7 +506,10 @@ int iwrite(int unit, const void* buf, int size) {
       const char* p = static_cast<const char*>(buf);
       size_t left = static_cast<size_t>(size);
       for (int attempt = 0; left > 0; ++attempt) {
-        if (attempt > write_retries) errf("@F-STMWRT", "\ncan't write to %s", u.name);
+        if (attempt > write_retries) {
+          u.failed = true;
+          errf("@F-STMWRT", "\ncan't write to %s", u.name);
+        }
         size_t done = std::fwrite(p, 1, left, u.fp);
         p += done;
         left -= done;
@@ -454,17 +589,44 @@ void iclose(int unit) {
     rc = lost ? EOF : 0;
   else
     rc = std::fclose(u.fp);
-  if (u.written && (lost || rc != 0)) {
+  // An output written beside its file fails whatever wrote to it; the new
+  // file goes, and the file it was to replace stays as it was.
+  bool replacing = u.temp != nullptr;
+  if ((u.written || replacing) && (u.failed || lost || rc != 0)) {
     if (lost) errno = flush_errno;
     // The unit stays, without its stream, so that the fatal message (which
     // may be meant for this very report) does not write to a closed one.
     u.fp = nullptr;
+    u.failed = true;
+    drop_new_file(u);
     errf("@F-STMWRT", "\ncan't write to %s", u.name);
     return;
   }
+  if (replacing && ::rename(u.temp, u.target) != 0) {
+    u.fp = nullptr;
+    u.failed = true;
+    drop_new_file(u);
+    errf("@F-STMWRT", "\ncan't write to %s", u.name);
+    return;
+  }
+  drop_new_file(u, false);
   if (rc != 0 && u.kind != FK_TEXT) errf("@I-STMCLS", "\ncan't close %s", u.name);
   if (unit == flio.stdout_unit) flio.stdout_unit = 0;
   release_unit(u);
+}
+
+void iabandon(int unit) {
+  fileunit& u = open_unit(unit, "iabandon");
+  if (u.fp != nullptr && u.fp != stdout && u.fp != stderr) std::fclose(u.fp);
+  if (unit == flio.stdout_unit) flio.stdout_unit = 0;
+  release_unit(u);
+}
+
+void ikeeponfatal(int unit) { open_unit(unit, "ikeeponfatal").keep_on_fatal_end = true; }
+
+std::string getwrittenfn(int unit) {
+  fileunit& u = open_unit(unit, "getwrittenfn");
+  return u.temp != nullptr ? u.temp : u.name;
 }
 
 int binopn(const char* name, int32_t recsize, int mode, const char* ext) {

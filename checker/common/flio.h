@@ -3,6 +3,9 @@
 // streams, fixed-size binary record files, bit-packed streams and temporary
 // files (created with mkstemp under the temporary directory, prefix "tarvo",
 // name removed at once). Failures become coded messages naming the file.
+// A named file opened for writing is written as a new file beside it
+// ("NAME.XXXXXX") and renamed over it when it is closed whole, so that a run
+// that fails leaves the earlier file as it was.
 #pragma once
 #include <cstdint>
 #include <cstdio>
@@ -35,6 +38,11 @@ struct fileunit {
   int partial;       // bit-packed: the current partial byte
   bool lastread;     // bit-packed: the last operation was a read
   bool written;      // something was written: a failing close loses it
+  char* target;      // an output written beside its file: the file it replaces
+                     // when closed whole (null: written directly)
+  char* temp;        // that output's new file, removed when the output fails
+  bool keep_on_fatal_end;  // a report: put in place at a fatal end when whole
+  bool failed;       // a write failed: the output is never put in place
 };
 
 struct FlioState {
@@ -48,6 +56,8 @@ struct FlioState {
   bool localpass;                // the local pass runs (set by the driver)
   std::vector<std::string> cppargs;  // preprocessor program and its arguments (empty: none)
   int stdout_unit;               // unit bound to the standard output, 0 none
+  std::string stdout_name;       // what the standard output writes: "stdout",
+                                 // or the file it was redirected to
 };
 extern FlioState flio;
 void flio_reset();  // close every unit, forget all state (tests)
@@ -67,7 +77,19 @@ int iread(int unit, void* buf, int size);
 int iwrite(int unit, const void* buf, int size);
 void iseek(int unit, int64_t pos);   // bytes for kind 2, bits for kind 5
 int64_t itell(int unit);
+// Closes a unit; an output written beside its file is put in place then.
 void iclose(int unit);
+// Closes an output and removes what it wrote: the earlier file stays.
+void iabandon(int unit);
+// A report: should the run end at a fatal message, what it holds is put in
+// place (unless a write to it failed); other outputs are then abandoned.
+void ikeeponfatal(int unit);
+// The file that the unit writes now: the new file of an output written beside
+// its file, else the unit's name.
+std::string getwrittenfn(int unit);
+// Points the standard output at a new file beside name, put in place when the
+// standard output unit is closed whole; false when it cannot be created.
+bool redirect_stdout(const char* name);
 int binopn(const char* name, int32_t recsize, int mode, const char* ext);
 void bincls(int unit);
 void binrd(int unit, int32_t recno, void* buf);

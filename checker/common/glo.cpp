@@ -105,14 +105,6 @@ bool lbt_valid(const uint8_t* data, int64_t size) {
 
 namespace {
 
-// The table being written, removed should the run end before it is whole.
-std::string pending_table;
-
-void remove_pending_table() {
-  if (!pending_table.empty()) ::unlink(pending_table.c_str());
-  pending_table.clear();
-}
-
 // Runs that save into one table take turns: a lock on a file beside the
 // table is held from the reading of the table to the end of the run, so
 // that no run reads a table that another is about to replace and then
@@ -133,6 +125,18 @@ void lock_table() {
 
 }  // namespace
 
+int64_t lbt_size(const uint8_t* header) {
+  return lbt_records_at + int64_t{get_be32(header + magic_bytes)} * symrec_phys;
+}
+
+LbtContent lbt_content(const uint8_t* data, int64_t size) {
+  if (size < lbt_header) return LbtContent::cut;
+  if (std::memcmp(data, lbt_magic, magic_bytes) != 0) return LbtContent::foreign;
+  int64_t need = lbt_size(data);
+  if (size < need) return LbtContent::cut;
+  return lbt_valid(data, need) ? LbtContent::whole : LbtContent::damaged;
+}
+
 void getlib() {
   lock_table();
   int unit = iopen(lbtfilnam.c_str(), FM_EXT | 1, ".lbt", lbt_buffer);
@@ -141,32 +145,32 @@ void getlib() {
     errf("I-NEWLBT", "will create a new library file");
     return;
   }
-  FILE* fp = myfpno(unit);
-  std::vector<uint8_t> data;
-  struct stat st;
-  bool ok = ::fstat(::fileno(fp), &st) == 0 && st.st_size >= lbt_records_at;
-  if (ok) {
-    uint8_t head[lbt_header];
-    ok = std::fread(head, 1, sizeof head, fp) == sizeof head &&
-         std::memcmp(head, lbt_magic, magic_bytes) == 0;
-    // The size must be the one the record count gives before anything more
-    // is read, so that a damaged count cannot ask for absurd memory.
-    int64_t r = be_i32(head + magic_bytes);
-    ok = ok && r >= 0 && st.st_size == lbt_records_at + r * symrec_phys;
-    if (ok) {
-      data.resize(static_cast<size_t>(st.st_size));
-      std::memcpy(data.data(), head, sizeof head);
-      size_t rest = data.size() - sizeof head;
-      ok = std::fread(data.data() + sizeof head, 1, rest, fp) == rest &&
-           lbt_valid(data.data(), static_cast<int64_t>(data.size()));
-    }
-  }
-  if (!ok) {
+  // Only a foreign header starts a new table. A table that is cut short ends
+  // the run where its read falls short (iread), so the run saves nothing.
+  uint8_t head[lbt_header];
+  iread(unit, head, lbt_header);
+  if (std::memcmp(head, lbt_magic, magic_bytes) != 0) {
     errf("I-BADLBT", "library %s is incorrectly formatted", getfn(unit, 0));
     errf("I-NEWLBT", "will create a new library");
     iclose(unit);
     return;
   }
+  // The file must hold what the count says before that much memory is
+  // taken: a damaged count cannot ask for absurd memory.
+  int64_t need = lbt_size(head);
+  struct stat st {};
+  if (::fstat(::fileno(myfpno(unit)), &st) != 0) errf("@F-STMRD", "\ncan't read %s", getfn(unit, 0));
+  if (st.st_size < need) {
+    errno = errno_eof;
+    errf("@F-STMRD", "\ncan't read %s", getfn(unit, 0));
+  }
+  std::vector<uint8_t> data(static_cast<size_t>(need));
+  std::memcpy(data.data(), head, sizeof head);
+  constexpr int64_t piece = 1 << 20;
+  for (int64_t at = lbt_header; at < need; at += piece)
+    iread(unit, data.data() + at, static_cast<int>(need - at < piece ? need - at : piece));
+  if (lbt_content(data.data(), need) != LbtContent::whole)
+    errf("F-BADLBT", "library %s is incorrectly formatted", getfn(unit, 0));
   if (symt.spillunit == 0) opensymt();
   int32_t r = be_i32(data.data() + magic_bytes);
   for (int b = 0; b < hashtbl_size; ++b) hashtbl[b] = be_i32(data.data() + lbt_header + 4 * b);
@@ -178,33 +182,11 @@ void getlib() {
 
 void savlib() {
   // The table is written whole to a new file beside the old one, which it
-  // replaces only then: a failed save leaves the old table as it was.
+  // replaces only then (iclose): a failed save leaves the old table as it was.
   lock_table();
-  std::string target = munch(lbtfilnam.c_str(), ".lbt");
-  size_t slash = target.find_last_of('/');
-  std::string temp = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) +
-                     ".tarvo-lbtXXXXXX";
-  std::vector<char> tmpl(temp.begin(), temp.end());
-  tmpl.push_back('\0');
-  int fd = ::mkstemp(tmpl.data());
-  if (fd < 0) {
-    flio.failedname = target;
-    errf("@F-STMOPN", "can't open %s as output", target);
-  }
-  ::close(fd);
-  static bool cleanup = false;
-  if (!cleanup) std::atexit(remove_pending_table);
-  cleanup = true;
-  pending_table = tmpl.data();
-  int unit = iopen(pending_table.c_str(), FM_WRITE, nullptr, lbt_buffer);
-  if (unit == 0) {
-    remove_pending_table();
-    errf("@F-STMOPN", "can't open %s as output", target);
-  }
-  // A write that fails names the table, not the file that stands in for it.
-  fileunit& written = flio.units[unit];
-  qfree(written.name);
-  written.name = qstore(flio.pool, target);
+  int unit = iopen(lbtfilnam.c_str(), FM_WRITE | FM_EXT, ".lbt", lbt_buffer);
+  if (unit == 0) errf("@F-STMOPN", "can't open %s as output", getbadfn());
+  std::string target = getfn(unit, 0);
   uint8_t head[lbt_header] = {};
   std::memcpy(head, lbt_magic, magic_bytes);
   int32_t count = symt.symcnt < symt.numsyms ? symt.symcnt : symt.numsyms;
@@ -218,24 +200,7 @@ void savlib() {
     readsymt(n, phys);
     iwrite(unit, phys, symrec_phys);
   }
-  // A table that did not reach the disk whole is fatal (iclose); the new
-  // file keeps the mode an existing table had.
-  struct stat old;
-  mode_t mode;
-  if (::stat(target.c_str(), &old) == 0) {
-    mode = old.st_mode & 07777;
-  } else {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  ::fchmod(::fileno(myfpno(unit)), mode);
   iclose(unit);
-  if (::rename(pending_table.c_str(), target.c_str()) != 0) {
-    remove_pending_table();
-    errf("@F-STMWRT", "\ncan't write to %s", target);
-  }
-  pending_table.clear();
   report_hook("Saved " + std::to_string(count) + " entries in library " + target + "\n");
 }
 

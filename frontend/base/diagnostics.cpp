@@ -221,13 +221,14 @@ int diagnostics_first_stderr = -1;
 namespace {
 // A diagnostics file ("-S") that lost a message is an error like the failure
 // to write any other output: message 261 goes to the first standard error
-// stream and the run ends with its status.
+// stream and the run ends with its status; the earlier file stays as it was.
+// A whole one is put in place.
 void check_diagnostics_file() {
   static bool checked = false;
   if (checked || diagnostics_first_stderr < 0) return;
   checked = true;
-  if (std::fflush(stderr) == 0 && !std::ferror(stderr)) return;
-  std::fflush(stderr);
+  bool whole = std::fflush(stderr) == 0 && !std::ferror(stderr);
+  if (finish_diagnostics_file(whole)) return;
   dup2(diagnostics_first_stderr, STDERR_FILENO);
   std::clearerr(stderr);
   err_pos = null_pos;  // the fault lies in the output, not at a source line

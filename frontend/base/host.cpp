@@ -264,6 +264,10 @@ struct ReplacingOutput {
   char* target;                // the file it replaces when complete (heap copy)
   bool kept_on_fatal_end;      // a listing keeps what it holds when the run ends early
 };
+// The diagnostics file ("-S"), an output written beside its file whose
+// descriptor the standard error stream shares; null while the messages go to
+// the standard error stream itself.
+FILE* diagnostics_file = nullptr;
 constexpr int max_replacing_outputs = 16;
 ReplacingOutput replacing[max_replacing_outputs];
 
@@ -282,14 +286,23 @@ void forget_row(ReplacingOutput* r) {
   r->stream = nullptr;
 }
 
-// A new file beside path, "PATH.XXXXXX", with the permissions a new file gets.
+// A new file beside path, "PATH.XXXXXX", with the permissions of the file it
+// replaces (those a new file gets when there is none), as a file written in
+// place would keep them.
 FILE* create_beside(const char* path, const char* mode, std::string* temp) {
   *temp = std::string(path) + ".XXXXXX";
   int fd = mkstemp(temp->data());
   if (fd < 0) return nullptr;
-  mode_t mask = umask(0);
-  umask(mask);
-  if (fchmod(fd, 0666 & ~mask) != 0) {}  // the file stays private at worst
+  struct stat old;
+  mode_t permissions;
+  if (stat(path, &old) == 0) {
+    permissions = old.st_mode & 07777;
+  } else {
+    mode_t mask = umask(0);
+    umask(mask);
+    permissions = 0666 & ~mask;
+  }
+  if (fchmod(fd, permissions) != 0) {}  // the file stays private at worst
   FILE* f = fdopen(fd, mode);
   if (!f) {
     int err = errno;
@@ -378,7 +391,9 @@ void abandon_output_file(FILE* f) {
 
 void end_outputs_on_fatal_end() {
   for (ReplacingOutput& r : replacing) {
-    if (!r.stream) continue;
+    // The diagnostics file takes messages to the very end of the run: it is
+    // put in place last (finish_diagnostics_file).
+    if (!r.stream || r.stream == diagnostics_file) continue;
     if (r.kept_on_fatal_end) {
       close_output_file(r.stream);
     } else {
@@ -393,20 +408,31 @@ void remove_output_temps_on_signal() {
 }
 
 void redirect_diagnostics(const char* path, bool* cannot_open, bool* invalid) {
-  *cannot_open = *invalid = false;
-  if (!valid_output_name(path)) {
-    *invalid = true;
-    return;
-  }
-  int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0666);
-  if (fd < 0) {
+  FILE* f = open_output_file(path, false, false, cannot_open, invalid);
+  if (!f) return;
+  std::fflush(stderr);
+  if (diagnostics_first_stderr < 0) diagnostics_first_stderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+  if (dup2(fileno(f), STDERR_FILENO) < 0) {
+    int err = errno;
+    abandon_output_file(f);
+    errno = err;
     *cannot_open = true;
     return;
   }
-  std::fflush(stderr);
-  if (diagnostics_first_stderr < 0) diagnostics_first_stderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
-  if (dup2(fd, STDERR_FILENO) < 0) *cannot_open = true;
-  close(fd);
+  // A second "-S" takes the place of the first, whose file stays as it was.
+  abandon_output_file(diagnostics_file);
+  diagnostics_file = f;
+}
+
+bool finish_diagnostics_file(bool whole) {
+  FILE* f = diagnostics_file;
+  diagnostics_file = nullptr;
+  if (!f) return whole;
+  if (!whole) {
+    abandon_output_file(f);
+    return false;
+  }
+  return close_output_file(f);
 }
 
 void delete_file(const char* path) {

@@ -120,9 +120,14 @@ void keep_output_on_fatal_end(FILE* f);
 void end_outputs_on_fatal_end();
 // From a signal handler: removes the new files of the open outputs.
 void remove_output_temps_on_signal();
-// Points the standard error stream at a new file; the file is created before
-// the stream is touched, so a failure is still reported on the old stream.
+// Points the standard error stream at a new file beside path (as
+// open_output_file writes it); the file is created before the stream is
+// touched, so a failure is still reported on the old stream.
 void redirect_diagnostics(const char* path, bool* cannot_open, bool* invalid);
+// At the end of the run: puts the diagnostics file in place when whole (every
+// message reached it), else removes it, leaving the earlier file as it was.
+// True when it is in place, or when there is none and whole.
+bool finish_diagnostics_file(bool whole);
 // Removes a file; failure is catastrophic error 260 with "intermediate language".
 void delete_file(const char* path);
 

@@ -25,6 +25,7 @@ class OutTest : public ::testing::Test {
     close(fd);
     name = tmpl;
     unit = txtopn(name.c_str(), FM_WRITE, nullptr);
+    ikeeponfatal(unit);  // a report, as the driver opens it
     setoutputunit(unit);
   }
   std::string finish() {
@@ -279,5 +280,12 @@ TEST_F(OutTest, WaitingSlotsArePrintedWhenTheProcessEnds) {
         std::exit(4);
       },
       ::testing::ExitedWithCode(4), "");
-  EXPECT_EQ(finish(), "held\nafter\n");
+  // The process that ended put its report in place: what this one wrote to
+  // its own new file goes.
+  iabandon(unit);
+  setoutputunit(0);
+  std::ifstream in(name);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::remove(name.c_str());
+  EXPECT_EQ(text, "held\nafter\n");
 }

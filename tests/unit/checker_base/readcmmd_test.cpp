@@ -13,6 +13,7 @@
 #include "checker/base/out.h"
 #include "checker/tarvo.h"
 #include "checker/common/filnam.h"
+#include "checker/common/flio.h"
 #include "checker/common/glo.h"
 #include "checker/common/qmalloc.h"
 #include "checker/common/tlink.h"
@@ -160,11 +161,22 @@ TEST_F(ReadcmmdTest, ListingFileGeometry) {
   EXPECT_EQ(nlpp, 60);
   EXPECT_EQ(outwid, 100);
   EXPECT_EQ(topmark, 58);
+  // The listing and the statistics and cross-reference files beside it are
+  // written as new files, which take their places when the report ends.
+  ASSERT_NE(statunit, 0);
+  ASSERT_NE(xrfunit, 0);
+  EXPECT_TRUE(fs::exists(getwrittenfn(rpt.outputunit)));
+  EXPECT_FALSE(fs::exists(dir / "rep.lnt"));
+  finish_report(0);
   EXPECT_TRUE(fs::exists(dir / "rep.lnt"));
-  // The statistics and cross-reference files beside the listing, empty.
   EXPECT_TRUE(fs::exists(dir / "rep.stt"));
   EXPECT_TRUE(fs::exists(dir / "rep.xrf"));
   EXPECT_EQ(fs::file_size(dir / "rep.stt"), 0u);
+  EXPECT_EQ(fs::file_size(dir / "rep.xrf"), 0u);
+  // Nothing else is left in the folder.
+  int files = 0;
+  for (const auto& e : fs::directory_iterator(dir)) files += e.path().filename() != "a.f";
+  EXPECT_EQ(files, 3);
 }
 
 TEST_F(ReadcmmdTest, SourceListing) {

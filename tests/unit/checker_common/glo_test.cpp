@@ -105,45 +105,77 @@ TEST_F(Library, MissingTableStartsEmpty) {
   EXPECT_EQ(symt.symcnt, 0);
 }
 
-TEST_F(Library, DamagedTablesAreIncorrectlyFormatted) {
-  std::string good = saved_library();
-  auto patch32 = [](std::string s, size_t at, uint32_t v) {
-    put_be32(reinterpret_cast<uint8_t*>(s.data()) + at, v);
-    return s;
-  };
-  auto rec = [](int32_t n) { return 4224u + 128u * static_cast<size_t>(n - 1); };
-  const uint8_t* g = reinterpret_cast<const uint8_t*>(good.data());
-  int bucket_main = hashy("MAIN", 4);
-  int32_t main_rec = static_cast<int32_t>(get_be32(g + 128 + 4 * bucket_main));
-  int32_t sub1_rec = static_cast<int32_t>(get_be32(g + 128 + 4 * hashy("SUB1", 4)));
-  ASSERT_NE(main_rec, 0);
-  ASSERT_NE(sub1_rec, 0);
-  struct Case { const char* what; std::string bytes; };
-  std::string header_changed = good;
-  header_changed[16] = 'd';
-  const Case cases[] = {
-      {"300 zero bytes", std::string(300, '\0')},
-      {"empty file", std::string()},
-      {"header only", good.substr(0, 128)},
-      {"truncated", good.substr(0, good.size() - 1)},
-      {"one record short", good.substr(0, good.size() - 128)},
-      {"trailing bytes", good + "x"},
-      {"header text", header_changed},
-      {"count too large", patch32(good, 18, 0x7FFFFFFF)},
-      {"negative count", patch32(good, 18, 0xFFFFFFFF)},
-      {"bucket head out of range", patch32(good, 128 + 4 * 5, 999)},
-      {"link out of range", patch32(good, rec(1) + 124, 999)},
-      {"link to itself", patch32(good, rec(1) + 124, 1)},
-      {"cyclic continuation", patch32(patch32(good, rec(2) + 124, 3), rec(3) + 124, 2)},
-      {"cyclic bucket chain", patch32(good, rec(main_rec) + 4, static_cast<uint32_t>(main_rec))},
-      {"record in the wrong bucket",
-       patch32(patch32(good, 128 + 4 * bucket_main, 0), 128 + 4 * ((bucket_main + 1) % 1024),
-               static_cast<uint32_t>(main_rec))},
-      {"item count too large", patch32(good, rec(sub1_rec) + 36, 5)},
-      {"item count negative", patch32(good, rec(sub1_rec) + 36, 0xFFFFFFFF)},
-      {"host out of range", patch32(good, rec(main_rec) + 76, 1000)},
-  };
-  for (const Case& c : cases) {
+// Library images made from a saved table: foreign files, tables cut short
+// and tables whose records do not hold together.
+struct ImageCase {
+  const char* what;
+  std::string bytes;
+  LbtContent content;
+};
+
+class LibraryImages : public Library {
+ protected:
+  std::vector<ImageCase> cases() {
+    std::string good = saved_library();
+    auto patch32 = [](std::string s, size_t at, uint32_t v) {
+      put_be32(reinterpret_cast<uint8_t*>(s.data()) + at, v);
+      return s;
+    };
+    auto rec = [](int32_t n) { return 4224u + 128u * static_cast<size_t>(n - 1); };
+    const uint8_t* g = reinterpret_cast<const uint8_t*>(good.data());
+    int bucket_main = hashy("MAIN", 4);
+    int32_t main_rec = static_cast<int32_t>(get_be32(g + 128 + 4 * bucket_main));
+    int32_t sub1_rec = static_cast<int32_t>(get_be32(g + 128 + 4 * hashy("SUB1", 4)));
+    EXPECT_NE(main_rec, 0);
+    EXPECT_NE(sub1_rec, 0);
+    std::string header_changed = good;
+    header_changed[16] = 'd';
+    std::string text(200, 'x');
+    using C = LbtContent;
+    return {
+        {"300 zero bytes", std::string(300, '\0'), C::foreign},
+        {"header text", header_changed, C::foreign},
+        {"a text file", text, C::foreign},
+        {"empty file", std::string(), C::cut},
+        {"part of the header", good.substr(0, 100), C::cut},
+        {"header only", good.substr(0, 128), C::cut},
+        {"truncated", good.substr(0, good.size() - 1), C::cut},
+        {"one record short", good.substr(0, good.size() - 128), C::cut},
+        {"count too large", patch32(good, 18, 0x7FFFFFFF), C::cut},
+        {"count with its sign bit", patch32(good, 18, 0xFFFFFFFF), C::cut},
+        {"bucket head out of range", patch32(good, 128 + 4 * 5, 999), C::damaged},
+        {"link out of range", patch32(good, rec(1) + 124, 999), C::damaged},
+        {"link to itself", patch32(good, rec(1) + 124, 1), C::damaged},
+        {"cyclic continuation", patch32(patch32(good, rec(2) + 124, 3), rec(3) + 124, 2),
+         C::damaged},
+        {"cyclic bucket chain", patch32(good, rec(main_rec) + 4, static_cast<uint32_t>(main_rec)),
+         C::damaged},
+        {"record in the wrong bucket",
+         patch32(patch32(good, 128 + 4 * bucket_main, 0), 128 + 4 * ((bucket_main + 1) % 1024),
+                 static_cast<uint32_t>(main_rec)),
+         C::damaged},
+        {"item count too large", patch32(good, rec(sub1_rec) + 36, 5), C::damaged},
+        {"item count negative", patch32(good, rec(sub1_rec) + 36, 0xFFFFFFFF), C::damaged},
+        {"host out of range", patch32(good, rec(main_rec) + 76, 1000), C::damaged},
+        {"trailing bytes", good + "x", C::whole},
+        {"one record fewer counted", patch32(good, 18, static_cast<uint32_t>(symt.symcnt - 1)),
+         C::damaged},
+    };
+  }
+};
+
+TEST_F(LibraryImages, ContentIsJudgedByHeaderCountAndRecords) {
+  for (const ImageCase& c : cases()) {
+    EXPECT_EQ(lbt_content(reinterpret_cast<const uint8_t*>(c.bytes.data()),
+                          static_cast<int64_t>(c.bytes.size())),
+              c.content)
+        << c.what;
+  }
+}
+
+TEST_F(LibraryImages, OnlyAForeignFileStartsANewTable) {
+  for (const ImageCase& c : cases()) {
+    if (c.content != LbtContent::foreign) continue;
     write_file("bad.lbt", c.bytes);
     EXPECT_FALSE(read_back("bad.lbt")) << c.what;
     EXPECT_NE(captured_report().find("tarvo (info): library " + path("bad.lbt") +
@@ -154,11 +186,36 @@ TEST_F(Library, DamagedTablesAreIncorrectlyFormatted) {
     EXPECT_EQ(symt.symcnt, 0) << c.what;
     EXPECT_EQ(getnumsyms(), 0) << c.what;
   }
-  // The reserved header bytes are not read.
+  // The reserved header bytes and what follows the last record are not read.
+  std::string good = saved_library();
+  int32_t count = symt.symcnt;
   std::string reserved = good;
   reserved[100] = 'r';
   write_file("reserved.lbt", reserved);
   EXPECT_TRUE(read_back("reserved.lbt"));
+  write_file("trailing.lbt", good + "trailing bytes");
+  EXPECT_TRUE(read_back("trailing.lbt"));
+  EXPECT_EQ(symt.symcnt, count);
+}
+
+using LibraryImagesDeath = LibraryImages;
+
+// A table cut short or inconsistent is never taken for a new one: the run
+// ends there (status 4), before anything could be saved over it.
+TEST_F(LibraryImagesDeath, CutOrDamagedTableEndsTheRun) {
+  for (const ImageCase& c : cases()) {
+    if (c.content != LbtContent::cut && c.content != LbtContent::damaged) continue;
+    write_file("bad.lbt", c.bytes);
+    closesymt();
+    opensymt();
+    lbtfilnam = path("bad.lbt");
+    const std::string cut = "tarvo \\(fatal\\): can't read .*bad\\.lbt \\(end of file, data not found\\)";
+    const std::string damaged = "tarvo \\(fatal\\): library .*bad\\.lbt is incorrectly formatted";
+    EXPECT_EXIT(getlib(), ::testing::ExitedWithCode(4),
+                c.content == LbtContent::cut ? cut : damaged)
+        << c.what;
+    EXPECT_EQ(read_file("bad.lbt"), c.bytes) << c.what;
+  }
 }
 
 TEST_F(Library, ValidatorAcceptsWhatTheWriterWrites) {

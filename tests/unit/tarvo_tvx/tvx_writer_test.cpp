@@ -16,6 +16,7 @@
 #include "checker/base/source.h"
 #include "checker/semantics/locsym.h"
 #include "checker/base/tvxutil.h"
+#include "checker/common/flio.h"
 
 namespace {
 
@@ -47,10 +48,11 @@ class TvxTest : public ::testing::Test {
     Status.scope_level = 0;
     std::remove(path_);
   }
-  // Everything written after the two header lines.
+  // Everything written after the two header lines (to the new file that
+  // replaces the database's file when it is complete).
   std::string body() {
     std::fflush(tvxstate.VTVX_Stream);
-    std::ifstream in(path_);
+    std::ifstream in(getwrittenfn(tvxstate.unit));
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string header = "<TVX 3.0>\nlang fortran\n\nso#1 t.f90\n\n";
     EXPECT_EQ(text.substr(0, header.size()), header);
