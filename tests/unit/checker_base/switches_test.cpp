@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 #include "checker/base/cmmdline.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -176,10 +177,10 @@ TEST_F(SwitchTest, CommaWordContinuesAList) {
 }
 
 TEST_F(SwitchTest, FilesSwitchReadsAtOnceAndStopsARecursion) {
-  char dir[] = "/tmp/tarvo_files_XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  std::string inner = std::string(dir) + "/inner.cfg";
-  std::string self = std::string(dir) + "/self.cfg";
+  test_temp::Folder folder("tarvo_files");
+  ASSERT_TRUE(folder.made());
+  std::string inner = folder.file("inner.cfg");
+  std::string self = folder.file("self.cfg");
   std::ofstream(inner) << "-u ! usage\n-P sun\n";
   std::ofstream(self) << "-E " << self << "\n";
   parse({"-E", inner});
@@ -187,20 +188,15 @@ TEST_F(SwitchTest, FilesSwitchReadsAtOnceAndStopsARecursion) {
   EXPECT_EQ(sw[SL_USAGE].level, LV_EXPANDED);
   EXPECT_EQ(sw[SL_USAGE].cfgfile, inner);
   EXPECT_EXIT(parse({"-E", self}), ::testing::ExitedWithCode(4), "FILES switch nested more than 10 deep");
-  EXPECT_EXIT(parse({"-E", std::string(dir) + "/none.cfg"}), ::testing::ExitedWithCode(4),
+  EXPECT_EXIT(parse({"-E", folder.file("none.cfg")}), ::testing::ExitedWithCode(4),
               "can't open config file .*none.cfg for input");
-  std::remove(inner.c_str());
-  std::remove(self.c_str());
-  rmdir(dir);
 }
 
 TEST_F(SwitchTest, OverlongConfigurationLineIsRefused) {
-  char dir[] = "/tmp/tarvo_long_XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  std::string f = std::string(dir) + "/long.cfg";
+  test_temp::Folder folder("tarvo_long");
+  ASSERT_TRUE(folder.made());
+  std::string f = folder.file("long.cfg");
   std::ofstream(f) << "-I " << std::string(600, 'x') << "\n";
   EXPECT_EXIT(parse({"-E", f}), ::testing::ExitedWithCode(4),
               "configuration line longer than 512 characters");
-  std::remove(f.c_str());
-  rmdir(dir);
 }
