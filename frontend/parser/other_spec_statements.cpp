@@ -36,6 +36,12 @@ struct SpecStmtState {
 };
 SpecStmtState spec_state;
 
+}  // namespace
+
+void spec_statements_reset() { spec_state = SpecStmtState{}; }
+
+namespace {
+
 const scope* current_unit_scope() { return current_scope_record().il_scope; }
 
 const char* text_of(const ::atom* a) { return a && a->text ? a->text : ""; }
