@@ -81,9 +81,9 @@ namespace {
 
 // The two sides of an assignment statement, read by read_assignment_sides.
 struct AssignmentSides {
-  statement* st;       // the statement appended for it
-  expr_node* left;     // the variable or pointer, with the right side as its next
-  int result;          // what the handler returns when it stops here
+  statement* st;    // the statement appended for it
+  expr_node* left;  // the variable or pointer, with the right side as its next
+  int result;       // what the handler returns: 1 when the right side was read
 };
 
 // Reads "left SEP right" (SEP is "=" or "=>", and message `missing` when

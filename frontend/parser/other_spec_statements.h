@@ -12,6 +12,7 @@
 // compilation: a compilation run after another in one process may place its
 // units' scopes where the earlier ones were.
 void spec_statements_reset();
+
 // ( IN | OUT | INOUT | IN OUT ): the current token on the "("; adds the intent
 // attribute (25, 26 or 27) to set and leaves the token after ")" current.
 // 0 after a message.
