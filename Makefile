@@ -27,8 +27,11 @@ asan:
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure --timeout 900 -j $(JOBS)
 
+# The libFuzzer targets, built with the clang that tests/fuzz/find_clang.sh
+# finds (clang++, else the highest clang++-NN that links libFuzzer).
 fuzz:
-	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOOLKIT_FUZZ=ON >/dev/null
+	@set -e; tools=$$(bash tests/fuzz/find_clang.sh); set -- $$tools; echo "fuzz targets built with $$1 and $$2"; \
+	CC=$$1 CXX=$$2 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOOLKIT_FUZZ=ON >/dev/null
 	cmake --build build-fuzz -j $(JOBS)
 
 clean:

@@ -27,6 +27,7 @@
 #include "frontend/model/attributes.h"
 #include "frontend/parser/block_stack.h"
 #include "frontend/parser/io_statements.h"
+#include "frontend/parser/other_spec_statements.h"
 #include "frontend/parser/program_units.h"
 #include "frontend/parser/statement_loop.h"
 #include "frontend/semantics/unit_pass.h"
@@ -268,6 +269,7 @@ void init_compilation() {
   source_push(pool_copy_string(driver_options.source_file_name), nullptr);
   // Step 7.
   attr_matrix_reset();
+  spec_statements_reset();
 }
 
 void reset_program_unit_state() {

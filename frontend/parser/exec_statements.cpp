@@ -77,66 +77,76 @@ int parse_label_list(label_list_entry** first, bool drop_duplicates) {
   return expect_token(tok_rparen, 231, operand_mode);
 }
 
+namespace {
+
+// The two sides of an assignment statement, read by read_assignment_sides.
+struct AssignmentSides {
+  statement* st;    // the statement appended for it
+  expr_node* left;  // the variable or pointer, with the right side as its next
+  int result;       // what the handler returns: 1 when the right side was read
+};
+
+// Reads "left SEP right" (SEP is "=" or "=>", and message `missing` when
+// it is absent) into a new expression statement, recovering up to the
+// separator after a faulty left side. Returns false when the statement is
+// finished already: it then holds the error node and sides.result is the
+// handler's result. Otherwise sides.left is the left side, followed by the
+// right side, and sides.result says whether the right side was read.
+bool read_assignment_sides(int separator, int missing, AssignmentSides* sides) {
+  check_reachable();
+  sides->st = append_statement(stmk_expr);
+  scan_statement_start(operand_mode);
+  expr_node* left = nullptr;
+  stop_token_raise(separator);  // a failed left side recovers up to the separator
+  bool ok = parse_variable(&left);
+  bool have_separator = expect_token(separator, missing, operand_mode);
+  stop_token_lower(separator);
+  if (!have_separator) {
+    sides->st->expr = error_expr_node();
+    sides->result = 0;
+    return false;
+  }
+  expr_node* right = nullptr;
+  sides->result = parse_expression(&right) ? 1 : 0;
+  if (!ok) {
+    sides->st->expr = error_expr_node();
+    return false;
+  }
+  left->next = right;
+  sides->left = left;
+  return true;
+}
+
+}  // namespace
+
 // variable = expression
 int parse_assignment_stmt() {
-  check_reachable();
-  statement* st = append_statement(stmk_expr);
-  scan_statement_start(operand_mode);
-  expr_node* variable = nullptr;
-  stop_token_raise(tok_equals);  // a failed variable recovers up to the "="
-  bool ok = parse_variable(&variable);
-  bool have_equals = expect_token(tok_equals, 202, operand_mode);
-  stop_token_lower(tok_equals);
-  if (!have_equals) {
-    st->expr = error_expr_node();
-    return 0;
-  }
-  expr_node* value = nullptr;
-  bool value_ok = parse_expression(&value);
-  if (!ok) {
-    st->expr = error_expr_node();
-    return value_ok ? 1 : 0;
-  }
+  AssignmentSides sides{};
+  if (!read_assignment_sides(tok_equals, 202, &sides)) return sides.result;
+  expr_node* variable = sides.left;
   if (variable->node_kind == enk_name_ref) warn_if_active_do_var(variable->symbol, variable->source_pos);
   // A name assigned as a whole is a variable, whatever a later reference
   // with parentheses (here or in a contained procedure) may suggest.
   if (variable->node_kind == enk_name_ref && variable->symbol &&
       (variable->symbol->cls == sym_undeclared || variable->symbol->cls == sym_host_link))
     decl_ctx.assigned_names.insert(variable->symbol);
-  variable->next = value;
   expr_node* n = new_expr_node(enk_generic_call);
   n->generic_routine = assignment_interface();
   n->operands = variable;
   n->source_pos = variable->source_pos;
-  st->expr = n;
-  return value_ok ? 1 : 0;
+  sides.st->expr = n;
+  return sides.result;
 }
 
 // pointer => target
 int parse_pointer_assignment_stmt() {
-  check_reachable();
-  statement* st = append_statement(stmk_expr);
-  scan_statement_start(operand_mode);
-  expr_node* pointer = nullptr;
-  stop_token_raise(tok_arrow);  // a failed pointer recovers up to the "=>"
-  bool ok = parse_variable(&pointer);
-  bool have_arrow = expect_token(tok_arrow, 229, operand_mode);
-  stop_token_lower(tok_arrow);
-  if (!have_arrow) {
-    st->expr = error_expr_node();
-    return 0;
-  }
-  expr_node* target = nullptr;
-  bool target_ok = parse_expression(&target);
-  if (!ok) {
-    st->expr = error_expr_node();
-    return target_ok ? 1 : 0;
-  }
-  pointer->next = target;
+  AssignmentSides sides{};
+  if (!read_assignment_sides(tok_arrow, 229, &sides)) return sides.result;
+  expr_node* pointer = sides.left;
   expr_node* n = new_operation_node(eok_passign, pointer->type, pointer);
   n->source_pos = pointer->source_pos;
-  st->expr = n;
-  return target_ok ? 1 : 0;
+  sides.st->expr = n;
+  return sides.result;
 }
 
 // CALL name [ ( [actual-arg {, actual-arg}] ) ]

@@ -50,6 +50,14 @@ struct UndeclaredMember {
                             // open, then the level of its innermost open host
 };
 std::vector<UndeclaredMember> undeclared_members;
+}  // namespace
+
+void spec_statements_reset() {
+  spec_state = SpecStmtState{};
+  undeclared_members.clear();
+}
+
+namespace {
 
 const scope* current_unit_scope() { return current_scope_record().il_scope; }
 

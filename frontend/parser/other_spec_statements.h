@@ -8,6 +8,11 @@
 #include "frontend/model/symbols.h"
 #include "frontend/model/attributes.h"
 
+// Forgets what the attribute statements noted about the units of an earlier
+// compilation: a compilation run after another in one process may place its
+// units' scopes where the earlier ones were.
+void spec_statements_reset();
+
 // ( IN | OUT | INOUT | IN OUT ): the current token on the "("; adds the intent
 // attribute (25, 26 or 27) to set and leaves the token after ")" current.
 // 0 after a message.

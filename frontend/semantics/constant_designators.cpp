@@ -165,6 +165,32 @@ int evaluate_subscript(expr_node* node, const_value* result) {
 
 namespace {
 
+// The start and end expressions of a substring designator's range (either
+// may be absent: "(:)", "(i:)", "(:j)").
+struct SubstringRange {
+  expr_node* first;   // the start, or none for 1
+  expr_node* second;  // the end, or none for the length
+};
+
+SubstringRange substring_range(const expr_node* node) {
+  expr_node* tr = node->ind_list;
+  if (tr && tr->node_kind == enk_triplet) return {tr->first.get(), tr->second};
+  return {tr, nullptr};
+}
+
+// The length of a CHARACTER type that the substring cuts, when it is a
+// constant.
+struct SubstringLength {
+  bool constant;   // the length is known
+  int32_t length;  // then it, else 0
+};
+
+SubstringLength substring_length(type* t) {
+  bound_record* len = char_len_record(t);
+  if (len && len->kind == bk_constant) return {true, len->value};
+  return {false, 0};
+}
+
 // The substring start..end (1-based) of one CHARACTER value.
 void cut_substring(const_value* v, uint32_t start, uint32_t length) {
   const kind_row* row = kind_row_of_type(v->c.type);
@@ -207,9 +233,7 @@ int evaluate_substring(expr_node* node, const_value* result) {
   type* et = element_type_of(s.c.type);
   if (!et || et->type_code != tk_fcharacter) return 0;
   int32_t len = static_cast<int32_t>(char_length_of(et));
-  expr_node* tr = node->ind_list;
-  expr_node* first = tr && tr->node_kind == enk_triplet ? tr->first.get() : tr;
-  expr_node* second = tr && tr->node_kind == enk_triplet ? tr->second : nullptr;
+  auto [first, second] = substring_range(node);
   int32_t start = 1, end = len;
   int r1 = substring_position(first, 1, &start);
   if (r1 == 0) return 0;
@@ -446,12 +470,9 @@ int storage_offset(expr_node* node, source_pos_record pos, object** obj, int32_t
     case enk_substring: {
       if (!node->array_expr || !storage_offset(node->array_expr, pos, obj, offset)) return 0;
       type* t = element_type_of(node->array_expr->type);
-      bound_record* len = t && t->type_code == tk_fcharacter ? char_len_record(t) : nullptr;
-      bool constant_len = len && len->kind == bk_constant;
-      int32_t length = constant_len ? len->value : 0;
-      expr_node* tr = node->ind_list;
-      expr_node* first = tr && tr->node_kind == enk_triplet ? tr->first.get() : tr;
-      expr_node* second = tr && tr->node_kind == enk_triplet ? tr->second : nullptr;
+      auto [constant_len, length] =
+          t && t->type_code == tk_fcharacter ? substring_length(t) : SubstringLength{false, 0};
+      auto [first, second] = substring_range(node);
       int32_t start = 1, end = length;
       if (second && !strict_int(second, &end)) return 0;
       if (first && !strict_int(first, &start)) return 0;
@@ -898,12 +919,8 @@ int resolve_substring(DataWalk& w, expr_node* n, int32_t offset, type* dest, typ
   if (!n->array_expr) return 0;
   type* t = element_type_of(n->array_expr->type);
   if (!t || t->type_code != tk_fcharacter) return 0;
-  bound_record* len = char_len_record(t);
-  bool constant_len = len && len->kind == bk_constant;
-  int32_t length = constant_len ? len->value : 0;
-  expr_node* tr = n->ind_list;
-  expr_node* first = tr && tr->node_kind == enk_triplet ? tr->first.get() : tr;
-  expr_node* second = tr && tr->node_kind == enk_triplet ? tr->second : nullptr;
+  auto [constant_len, length] = substring_length(t);
+  auto [first, second] = substring_range(n);
   int32_t start = 1, end = length;
   if (first && !data_int(first, &start)) return 0;
   if (second && !data_int(second, &end)) return 0;

@@ -3,14 +3,19 @@
 // references what a module usually exports) is compiled against it in
 // process, as srcfront_main would. A damaged file must end the run with a
 // diagnostic (module file has bad format, invalid intermediate language
-// file) or compile: a run that ends as a catastrophe without having counted
-// a catastrophic diagnostic (or reached the error limit) traps, as a crash or
-// an internal error does.
+// file) or compile: a run that ends as a catastrophe without having printed
+// one of those two messages at the USE statement of the program's file (or
+// without having reached the error limit) traps, as a crash or an internal
+// error does.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "frontend/base/diagnostics.h"
@@ -35,6 +40,37 @@ const std::string& work_folder() {
   return folder;
 }
 
+// Runs the compilation with the standard error stream sent to a file of the
+// work folder; returns the completion code and what was printed there.
+int run_capturing_stderr(const std::vector<std::string>& words, std::string* printed) {
+  std::string log = work_folder() + "/stderr.txt";
+  std::fflush(stderr);
+  int saved = dup(STDERR_FILENO);
+  int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (saved < 0 || fd < 0) __builtin_trap();
+  dup2(fd, STDERR_FILENO);
+  close(fd);
+  int code = fuzz_srcfront_run::run(words);
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  std::ifstream in(log, std::ios::binary);
+  printed->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return code;
+}
+
+// The message that rejects a module file, on a line of its own, at the
+// module name of the program's USE statement (line 2, column 5 of u.f90).
+bool module_file_rejected(const std::string& printed) {
+  const std::string place = "u.f90 (  2: 5) catastrophic error: ";
+  for (const char* message : {"module file has bad format\n", "invalid intermediate language file\n"}) {
+    const std::string line = place + message;
+    if (printed.compare(0, line.size(), line) == 0 || printed.find("\n" + line) != std::string::npos)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -46,8 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::fclose(f);
 
   std::string source = folder + "/u.f90";
-  int code = fuzz_srcfront_run::run({"srcfront", "-n", "-M", mods, source});
+  std::string printed;
+  int code = run_capturing_stderr({"srcfront", "-n", "-M", mods, source}, &printed);
   // The completion code 4 also ends a run that reached the error limit.
-  if (code == 4 && diag.catastrophes == 0 && diag.errors < diag.error_limit) __builtin_trap();
+  if (code == 4 && diag.errors < diag.error_limit && !module_file_rejected(printed))
+    __builtin_trap();
   return 0;
 }

@@ -11,6 +11,7 @@
 #include "checker/base/errmsg.h"
 #include "checker/base/out.h"
 #include "checker/common/flio.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -26,10 +27,9 @@ class ErrmsgTest : public ::testing::Test {
 // Report text written while f runs (the report goes to a temporary file).
 template <class F>
 std::string report_of(F f) {
-  char name[] = "/tmp/tarvo_errmsg_XXXXXX";
-  int fd = mkstemp(name);
-  close(fd);
-  int unit = txtopn(name, FM_WRITE, nullptr);
+  test_temp::Folder folder("tarvo_errmsg");
+  const std::string name = folder.file("report.txt");
+  int unit = txtopn(name.c_str(), FM_WRITE, nullptr);
   setoutputunit(unit);
   linleft = -1;   // the page header is already out
   f();
@@ -37,7 +37,6 @@ std::string report_of(F f) {
   setoutputunit(0);
   std::ifstream in(name);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::remove(name);
   return text;
 }
 
@@ -146,8 +145,9 @@ TEST_F(ErrmsgTest, ContextComesFromTheStatementReader) {
 }
 
 TEST_F(ErrmsgTest, MissingMessageFileIsFatal) {
-  char dir[] = "/tmp/tarvo_noerr_XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
+  test_temp::Folder folder("tarvo_noerr");
+  ASSERT_TRUE(folder.made());
+  const char* dir = folder.path().c_str();
   std::string cwd = std::filesystem::current_path();
   EXPECT_EXIT(
       {
@@ -157,13 +157,13 @@ TEST_F(ErrmsgTest, MissingMessageFileIsFatal) {
         initerr();
       },
       ::testing::ExitedWithCode(4), "can.t open .*tarvo.err as input \\(No such file or directory\\)");
-  rmdir(dir);
 }
 
 TEST_F(ErrmsgTest, MessageFileFoundThroughTarvocfg) {
-  char dir[] = "/tmp/tarvo_err_XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  std::string file = std::string(dir) + "/tarvo.err";
+  test_temp::Folder folder("tarvo_err");
+  ASSERT_TRUE(folder.made());
+  const char* dir = folder.path().c_str();
+  std::string file = folder.file("tarvo.err");
   {
     std::ofstream out(file);
     out << "150 SW a warning of our own\nI99 SE skipped\n  4 OO overflow\n";
@@ -175,8 +175,6 @@ TEST_F(ErrmsgTest, MessageFileFoundThroughTarvocfg) {
   EXPECT_EQ(ecat.errtyp[4].mark, 0);   // overflow messages cannot be suppressed
   EXPECT_EQ(ecat.errtyp[99].l1, '@');
   unsetenv("TARVOCFG");
-  std::remove(file.c_str());
-  rmdir(dir);
 }
 
 // A held message is printed, when settled so, exactly as errmsg would have

@@ -10,6 +10,7 @@
 #include "checker/base/cmmdline.h"
 #include "checker/base/out.h"
 #include "checker/common/flio.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -20,10 +21,8 @@ class OutTest : public ::testing::Test {
     out_reset();
     isdate = "14-Nov-2023";
     istime = "22:13:20";
-    char tmpl[] = "/tmp/tarvo_out_XXXXXX";
-    int fd = mkstemp(tmpl);
-    close(fd);
-    name = tmpl;
+    ASSERT_TRUE(folder.made());
+    name = folder.file("report.txt");
     unit = txtopn(name.c_str(), FM_WRITE, nullptr);
     ikeeponfatal(unit);  // a report, as the driver opens it
     setoutputunit(unit);
@@ -33,9 +32,9 @@ class OutTest : public ::testing::Test {
     setoutputunit(0);
     std::ifstream in(name);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::remove(name.c_str());
     return text;
   }
+  test_temp::Folder folder{"tarvo_out"};
   std::string name;
   int unit = 0;
 };

@@ -17,6 +17,7 @@
 #include "checker/common/glo.h"
 #include "checker/common/qmalloc.h"
 #include "checker/common/tlink.h"
+#include "tests/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -25,10 +26,9 @@ namespace {
 class ReadcmmdTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/tarvo_cmd_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
     old = fs::current_path();
+    dir = test_temp::make_folder("tarvo_cmd");
+    ASSERT_FALSE(dir.empty());
     fs::current_path(dir);
     setenv("TARVOCFG", dir.c_str(), 1);
     unsetenv("TARVOHOME");

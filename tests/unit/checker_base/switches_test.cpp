@@ -1,5 +1,6 @@
 // The switch syntax of the command line and the configuration files, the
-// switch table and the dialect table.
+// switch table's letters and the dialect names. What each switch does to a
+// run is checked end to end (tests/e2e/cases/tarvo/switches_change_the_run).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 #include "checker/base/cmmdline.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -46,47 +48,6 @@ TEST(SwitchTable, LettersAreUniqueAndSlotsInRange) {
     EXPECT_EQ(seen.find(row.letter), std::string::npos) << "letter " << row.letter << " twice";
     seen += row.letter;
   }
-}
-
-// Every row of the switch table, in table order: name, letter, kind, slot.
-TEST(SwitchTable, RowsInOrder) {
-  struct Row { const char* name; char letter; int kind; int slot; };
-  const Row rows[] = {
-      {"UNIXHELP", '?', 1, 11},   {"@NOI4", '2', 1, 6},      {"I4", ' ', 1 | 16, 6},
-      {"SYSTEM", 'V', 2, 5},      {"@CPP", 'p', 1, 16},      {"@CPPDEF", 'D', 4, 20},
-      {"PATH", 'I', 4, 21},       {"EXTEND", 'e', 1, 25},    {"DLINES", 'd', 1, 28},
-      {"ANSI", 'a', 1, 35},       {"PORTABILITY", 'P', 4, 4}, {"IMPLICIT", 'm', 1, 8},
-      {"WARNINGS", 'w', 1, 9},    {"FYI", 'f', 1, 10},       {"GLOBAL", 'g', 1, 12},
-      {"USAGE", 'u', 1, 29},      {"SUPPRESS", 'O', 4, 0},   {"STATISTICS", 's', 1, 18},
-      {"TREE", 'T', 8, 24},       {"@TREE", 't', 1, 24},     {"XREF", 'X', 8, 17},
-      {"@XREF", 'x', 1, 17},      {"DATABASE", 'B', 2, 3},   {"LIBRARY", 'L', 2, 13},
-      {"SUMMARY", '+', 1, 31},    {"WIDTH", 'W', 2, 1},      {"LPP", 'Y', 2, 30},
-      {"SPLIT", 'S', 2, 2},       {"LISTING", 'l', 1, 19},   {"INCLUDE", 'i', 1, 22},
-      {"FILES", 'E', 4, 23},      {"OUTPUT", ' ', 2, 34},    {"INTERNAL", 'Z', 4, 36},
-      {"QUIT", 'q', 1, 37},       {"FLOW", 'F', 4, 39},      {"CADRE", 'C', 4, 40},
-      {"FORM", 'R', 2, 41},       {"", '7', 1, 42},          {"", '9', 1, 43},
-      {"LANG", ' ', 2, 44},       {"MISC", 'M', 4, 45},      {"STDOUT", 'o', 2, 46},
-  };
-  ASSERT_EQ(swtcount, static_cast<int>(std::size(rows)));
-  for (int r = 0; r < swtcount; ++r) {
-    SCOPED_TRACE(rows[r].name[0] ? rows[r].name : std::string(1, rows[r].letter));
-    EXPECT_STREQ(swttbl[r].name, rows[r].name);
-    EXPECT_EQ(swttbl[r].letter, rows[r].letter);
-    EXPECT_EQ(swttbl[r].kind, rows[r].kind);
-    EXPECT_EQ(swttbl[r].slot, rows[r].slot);
-  }
-}
-
-// Every named dialect: the word matched on input and its mask.
-TEST(Dialects, EveryNameGivesItsMask) {
-  struct Row { const char* name; int32_t mask; };
-  const Row rows[] = {{"ansi77", 1},       {"ansi90", 4096},      {"aos", 4},
-                      {"sun", 8},          {"os32", 64},          {"cray", 128},
-                      {"sgi", 256},        {"hpux", 512},         {"ncube", 1024},
-                      {"decvms", 18},      {"vaxultrix", 34},     {"decunix", 16386},
-                      {"decnt", 131074},   {"epc", 8192},         {"lahey", 65536},
-                      {"cvf", 262144}};
-  for (const Row& r : rows) EXPECT_EQ(cmcode(r.name), r.mask) << r.name;
 }
 
 TEST(Dialects, NamesMatchInAnyCase) {
@@ -176,10 +137,10 @@ TEST_F(SwitchTest, CommaWordContinuesAList) {
 }
 
 TEST_F(SwitchTest, FilesSwitchReadsAtOnceAndStopsARecursion) {
-  char dir[] = "/tmp/tarvo_files_XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  std::string inner = std::string(dir) + "/inner.cfg";
-  std::string self = std::string(dir) + "/self.cfg";
+  test_temp::Folder folder("tarvo_files");
+  ASSERT_TRUE(folder.made());
+  std::string inner = folder.file("inner.cfg");
+  std::string self = folder.file("self.cfg");
   std::ofstream(inner) << "-u ! usage\n-P sun\n";
   std::ofstream(self) << "-E " << self << "\n";
   parse({"-E", inner});
@@ -187,20 +148,15 @@ TEST_F(SwitchTest, FilesSwitchReadsAtOnceAndStopsARecursion) {
   EXPECT_EQ(sw[SL_USAGE].level, LV_EXPANDED);
   EXPECT_EQ(sw[SL_USAGE].cfgfile, inner);
   EXPECT_EXIT(parse({"-E", self}), ::testing::ExitedWithCode(4), "FILES switch nested more than 10 deep");
-  EXPECT_EXIT(parse({"-E", std::string(dir) + "/none.cfg"}), ::testing::ExitedWithCode(4),
+  EXPECT_EXIT(parse({"-E", folder.file("none.cfg")}), ::testing::ExitedWithCode(4),
               "can't open config file .*none.cfg for input");
-  std::remove(inner.c_str());
-  std::remove(self.c_str());
-  rmdir(dir);
 }
 
 TEST_F(SwitchTest, OverlongConfigurationLineIsRefused) {
-  char dir[] = "/tmp/tarvo_long_XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  std::string f = std::string(dir) + "/long.cfg";
+  test_temp::Folder folder("tarvo_long");
+  ASSERT_TRUE(folder.made());
+  std::string f = folder.file("long.cfg");
   std::ofstream(f) << "-I " << std::string(600, 'x') << "\n";
   EXPECT_EXIT(parse({"-E", f}), ::testing::ExitedWithCode(4),
               "configuration line longer than 512 characters");
-  std::remove(f.c_str());
-  rmdir(dir);
 }

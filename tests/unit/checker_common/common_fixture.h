@@ -16,6 +16,7 @@
 #include "checker/common/flio.h"
 #include "checker/common/qmalloc.h"
 #include "checker/common/symtable.h"
+#include "tests/temp_folder.h"
 
 inline std::string& captured_report() {
   static std::string text;
@@ -35,8 +36,8 @@ class CommonTest : public ::testing::Test {
     errstate = ErrState{nullptr, false, no_terminal};
     report_hook = capture_report;
     captured_report().clear();
-    char tmpl[] = "/tmp/ckcommon_testXXXXXX";
-    dir_ = ::mkdtemp(tmpl);
+    dir_ = test_temp::make_folder("ckcommon_test");
+    ASSERT_FALSE(dir_.empty());
   }
   void TearDown() override {
     closesymt();

@@ -1,5 +1,7 @@
 // Statement dispatch over whole program units: classification of
-// assignments and keyword statements, one-line IF statements, labels.
+// assignments and keyword statements, one-line IF statements, labels, told
+// by the messages a unit raises. (Usage messages of whole runs show the same
+// classifications end to end, tests/e2e/cases/tarvo/switches_change_the_run.)
 #include <string>
 
 #include "checker/reader/dispatch.h"
@@ -13,31 +15,33 @@ static void parse_unit() {
   parse();
 }
 
-TEST_F(Dispatch, ParameterWithoutParenthesesByDialect) {
-  struct Case {
-    uint32_t compiler;
-    int32_t parmod;  // 5: PARAMETER statement, 8: assignment
-  } cases[] = {{0x8, 5}, {0x80, 8}};
-  for (const Case& c : cases) {
-    locsym_reset();
-    ropt = ReaderOptions{};
-    ropt.compiler = c.compiler;
-    open_source("      PARAMETER X = 1\n      END\n", ".f");
-    parse_unit();
-    // The class of the first statement recorded its line.
-    EXPECT_EQ(unit.pabort[c.parmod], 1) << c.compiler;
-  }
+// How many numbered messages were raised in all.
+static int32_t all_messages() {
+  int32_t n = 0;
+  for (int32_t c : ecat.errcnt) n += c;
+  return n;
 }
 
-TEST_F(Dispatch, ParameterWithAnUnderscoreIsAnAssignment) {
-  for (uint32_t compiler : {0x8u, 0x80u}) {
+// "PARAMETER X = 1" is a PARAMETER statement for dialects that take the
+// form without parentheses (sun) and an assignment to PARAMETERX for the
+// others (cray), whose name has a blank inside (message 19). With an
+// underscore, PARAMETER_X is one name: an assignment for both, no message.
+TEST_F(Dispatch, ParameterWithoutParenthesesByDialect) {
+  struct Case {
+    const char* statement;
+    uint32_t compiler;
+    int32_t m19;
+  } cases[] = {{"      PARAMETER X = 1\n", 0x8, 0},  {"      PARAMETER X = 1\n", 0x80, 1},
+               {"      PARAMETER_X = 1\n", 0x8, 0}, {"      PARAMETER_X = 1\n", 0x80, 0}};
+  for (const Case& c : cases) {
     locsym_reset();
+    errmsg_reset();
     ropt = ReaderOptions{};
-    ropt.compiler = compiler;
-    open_source("      PARAMETER_X = 1\n      END\n", ".f");
+    ropt.compiler = c.compiler;
+    open_source(std::string(c.statement) + "      END\n", ".f");
     parse_unit();
-    EXPECT_EQ(unit.pabort[8], 1) << compiler;
-    EXPECT_EQ(unit.pabort[5], 0) << compiler;
+    EXPECT_EQ(count(19), c.m19) << c.statement << " compiler " << c.compiler;
+    EXPECT_EQ(all_messages(), c.m19) << c.statement << " compiler " << c.compiler;
   }
 }
 
@@ -75,12 +79,19 @@ TEST_F(Dispatch, StatementsBeyondTheLanguageLevel) {
   }
 }
 
+// A one-line IF holds its action and opens no construct: the END closes the
+// unit without a message, and an END IF after it has no IF to close (112).
 TEST_F(Dispatch, OneLineIfRunsItsActionAndCloses) {
-  open_source("      IF (X) CALL Y\n      END\n", ".f");
+  open_source("      LOGICAL X\n      IF (X) CALL Y\n      END\n", ".f");
   parse_unit();
-  EXPECT_EQ(nest.nestdep, 0);
-  EXPECT_EQ(unit.parmod, 10);
-  EXPECT_EQ(count(28), 0);
+  EXPECT_EQ(all_messages(), 0);
+  errmsg_reset();
+  locsym_reset();
+  nest_reset();
+  open_source("      LOGICAL X\n      IF (X) CALL Y\n      END IF\n      END\n", ".f");
+  parse_unit();
+  EXPECT_EQ(count(112), 1);
+  EXPECT_EQ(all_messages(), 1);
 }
 
 TEST_F(Dispatch, UnknownStatementIsMessage28AndEndOfFileIs117) {
@@ -88,7 +99,6 @@ TEST_F(Dispatch, UnknownStatementIsMessage28AndEndOfFileIs117) {
   parse_unit();
   EXPECT_EQ(count(28), 1);
   EXPECT_EQ(count(117), 1);
-  EXPECT_EQ(an.eofile, 1);
 }
 
 // A label is registered with the kind of statement it marks: a FORMAT
@@ -112,31 +122,29 @@ TEST_F(Dispatch, LabelsAreRegisteredByStatementKind) {
   EXPECT_EQ(count(101), 0);
 }
 
+// The units are read in the order the driver takes them: the host up to
+// CONTAINS, the contained procedure, then the host again to its END, all
+// without a message.
 TEST_F(Dispatch, ContainedProcedureKeepsTheHostOpen) {
   open_source("program p\ncontains\nsubroutine s\nend subroutine s\nend program p\n", ".f90");
   prgbeg();
   parse();
-  EXPECT_EQ(stopped_at_contains, 1);
   ASSERT_NE(prgnam, nullptr);
   EXPECT_STREQ(prgnam->name, "P");
   stopped_at_contains = 0;
   prgbeg();
   parse();
   EXPECT_STREQ(prgnam->name, "S");
-  EXPECT_EQ(Status.scope_level, 2);
-  EXPECT_EQ(unit.parmod, 10);
   decrease_scoping_level();
   prgbeg();
   parse();
   EXPECT_STREQ(prgnam->name, "P");
-  EXPECT_EQ(unit.parmod, 9);
-  EXPECT_EQ(Status.nesting, 0);
-  EXPECT_EQ(count(66), 0);
+  EXPECT_EQ(all_messages(), 0);
 }
 
 TEST_F(Dispatch, SkippedStatementsReportNothingOnTheirNames) {
   open_source("      IMPLICIT DOUBLE PRECISION (A-H)\n      END\n", ".f");
   parse_unit();
   EXPECT_EQ(count(19), 0);
-  EXPECT_EQ(unit.parmod, 10);
+  EXPECT_EQ(all_messages(), 0);
 }

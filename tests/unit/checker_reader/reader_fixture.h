@@ -19,10 +19,12 @@
 #include "checker/base/statement.h"
 #include "checker/base/tokens.h"
 #include "checker/semantics/locsym.h"
+#include "tests/temp_folder.h"
 
 class ReaderTest : public ::testing::Test {
  protected:
-  std::vector<std::string> files_;
+  test_temp::Folder folder_{"ckreader"};
+  int files_made_ = 0;  // names the next file of write_file
 
   void SetUp() override {
     errmsg_reset();
@@ -44,21 +46,18 @@ class ReaderTest : public ::testing::Test {
     if (rsrc.input) std::fclose(rsrc.input);
     rsrc.input = nullptr;
     rsrc.cur = nullptr;
-    for (const std::string& f : files_) ::unlink(f.c_str());
   }
 
-  // Writes text to a new temporary file with the given extension.
+  // Writes text to a new file with the given extension in the test's
+  // temporary folder.
   std::string write_file(const std::string& text, const std::string& ext) {
-    char tmpl[] = "/tmp/ckreaderXXXXXX";
-    int fd = ::mkstemp(tmpl);
-    EXPECT_GE(fd, 0);
-    ::close(fd);
-    std::string name = std::string(tmpl) + ext;
-    ::rename(tmpl, name.c_str());
+    EXPECT_TRUE(folder_.made());
+    std::string name = folder_.file("src" + std::to_string(++files_made_) + ext);
     FILE* f = std::fopen(name.c_str(), "w");
+    EXPECT_NE(f, nullptr);
+    if (!f) return name;
     std::fputs(text.c_str(), f);
     std::fclose(f);
-    files_.push_back(name);
     return name;
   }
 

@@ -9,6 +9,7 @@
 
 #include "frontend/base/diagnostics.h"
 #include "frontend/model/il_entries.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -235,27 +236,25 @@ TEST(ReportDeath, InternalErrorAborts) {
 // The listing letter of every severity; an internal error says so before its
 // text and still reaches the listing although the run ends in an abort.
 TEST(ReportDeath, ListingLettersAndInternalErrorEcho) {
-  char name[] = "/tmp/diag_listingXXXXXX";
-  int fd = mkstemp(name);
-  ASSERT_GE(fd, 0);
-  close(fd);
+  test_temp::Folder folder("diag_listing");
+  ASSERT_TRUE(folder.made());
+  const std::string name = folder.file("listing.txt");
   EXPECT_DEATH(
       {
         set_up_primary();
         diag.min_severity = 1;
-        diag.raw_listing_file = fopen(name, "w");
+        diag.raw_listing_file = fopen(name.c_str(), "w");
         remark_at(3, {1, 0});
         warning_at(3, {2, 1});
         error_at(3, {6, 0});
         internal_error(617, {"ignored"});
       },
       "Internal error:     unknown error");
-  FILE* listing = fopen(name, "r");
+  FILE* listing = fopen(name.c_str(), "r");
   ASSERT_NE(listing, nullptr);
   char buf[512] = {};
   size_t n = fread(buf, 1, sizeof buf - 1, listing);
   fclose(listing);
-  unlink(name);
   EXPECT_EQ(std::string(buf, n),
             "R \"main.f90\"   1  0 DO variable modified within DO loop\n"
             "W \"main.f90\"   2  1 DO variable modified within DO loop\n"

@@ -15,6 +15,7 @@
 #include "frontend/base/host.h"
 #include "frontend/model/line_map.h"
 #include "frontend/base/pools.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -116,9 +117,9 @@ TEST(Host, ValidOutputName) {
 }
 
 TEST(Host, OutputThatIsTheSourceFileUnderAnotherName) {
-  char dir_template[] = "/tmp/hosttestXXXXXX";
-  ASSERT_NE(mkdtemp(dir_template), nullptr);
-  std::string dir = dir_template;
+  test_temp::Folder folder("hosttest");
+  ASSERT_TRUE(folder.made());
+  const std::string& dir = folder.path();
   std::string source = dir + "/ok.f90";
   FILE* f = fopen(source.c_str(), "w");
   ASSERT_NE(f, nullptr);
@@ -157,9 +158,9 @@ TEST(Host, OutputThatIsTheSourceFileUnderAnotherName) {
 // whole: until then a reader of the place sees the old file; an abandoned
 // output leaves the old file and nothing beside it.
 TEST(Host, OutputTakesItsPlaceWhenClosed) {
-  char dir_template[] = "/tmp/hosttestXXXXXX";
-  ASSERT_NE(mkdtemp(dir_template), nullptr);
-  std::string dir = dir_template;
+  test_temp::Folder folder("hosttest");
+  ASSERT_TRUE(folder.made());
+  const std::string& dir = folder.path();
   std::string path = dir + "/M.mod";
   auto content = [&path]() {
     std::string text;
@@ -204,16 +205,18 @@ TEST(Host, OutputTakesItsPlaceWhenClosed) {
 }
 
 TEST(Host, OpenInputFileFlags) {
+  test_temp::Folder folder("hostinput");
+  ASSERT_TRUE(folder.made());
   bool not_found, not_regular, empty_name;
   EXPECT_EQ(open_input_file("", &not_found, &not_regular, &empty_name, false), nullptr);
   EXPECT_TRUE(empty_name);
   EXPECT_EQ(open_input_file("/no/such/file.f90", &not_found, &not_regular, &empty_name, false), nullptr);
   EXPECT_TRUE(not_found);
   EXPECT_FALSE(empty_name);
-  EXPECT_EQ(open_input_file("/tmp", &not_found, &not_regular, &empty_name, true), nullptr);
+  EXPECT_EQ(open_input_file(folder.path().c_str(), &not_found, &not_regular, &empty_name, true), nullptr);
   EXPECT_TRUE(not_regular);
   EXPECT_FALSE(not_found);
-  EXPECT_FALSE(is_regular_file("/tmp"));
+  EXPECT_FALSE(is_regular_file(folder.path().c_str()));
   EXPECT_FALSE(is_regular_file("/no/such/file"));
 }
 
@@ -378,10 +381,9 @@ std::string replace_at(const char* text, const std::string& dir) {
 }
 
 TEST(Host, OpenFailureCauseTellsMissingFileFolderAndPermissionApart) {
-  const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/hostcauseXXXXXX";
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const std::string dir = pattern;
+  test_temp::Folder folder("hostcause");
+  ASSERT_TRUE(folder.made());
+  const std::string& dir = folder.path();
   ASSERT_EQ(mkdir((dir + "/here").c_str(), 0755), 0);
   FILE* f = fopen((dir + "/plain").c_str(), "w");
   ASSERT_NE(f, nullptr);
@@ -402,20 +404,16 @@ TEST(Host, OpenFailureCauseTellsMissingFileFolderAndPermissionApart) {
   }
   // A name without a folder part is looked for in the current folder.
   EXPECT_EQ(open_failure_cause("no_such_file_here.f90", ENOENT), "no such file");
-  unlink((dir + "/plain").c_str());
-  rmdir((dir + "/here").c_str());
-  rmdir(dir.c_str());
 }
 
 // A file that exists but may not be read fails with the errno that says so.
 // Root reads every file: run as root, the open is tried in a child that has
 // given its rights up for those of an ordinary user.
 TEST(Host, UnreadableSourceIsNotAMissingOne) {
-  const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/hostreadXXXXXX";
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  ASSERT_EQ(chmod(pattern.c_str(), 0755), 0);
-  std::string path = pattern + "/locked.f90";
+  test_temp::Folder folder("hostread");
+  ASSERT_TRUE(folder.made());
+  ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
+  std::string path = folder.file("locked.f90");
   FILE* f = fopen(path.c_str(), "w");
   ASSERT_NE(f, nullptr);
   fclose(f);
@@ -433,6 +431,4 @@ TEST(Host, UnreadableSourceIsNotAMissingOne) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the open was not refused as a permission, 2: no user to become";
-  unlink(path.c_str());
-  rmdir(pattern.c_str());
 }

@@ -6,36 +6,41 @@
 #include <unistd.h>
 
 #include "frontend/base/il_output.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
-TEST(IlOutput, AbandonClosesAndRemoves) {
-  char name[] = "/tmp/il_outputXXXXXX";
-  int fd = mkstemp(name);
-  ASSERT_GE(fd, 0);
-  FILE* f = fdopen(fd, "wb");
-  ASSERT_NE(f, nullptr);
-  il_output_set(f, name);
-  EXPECT_EQ(il_output.stream, f);
-  EXPECT_STREQ(il_output.file_name, name);
+// A new file in a fresh folder, open for writing as the IL output would be.
+class IlOutput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.made());
+    name = folder.file("out.cil");
+    stream = fopen(name.c_str(), "wb");
+    ASSERT_NE(stream, nullptr);
+  }
+  test_temp::Folder folder{"il_output"};
+  std::string name;
+  FILE* stream = nullptr;
+};
+
+TEST_F(IlOutput, AbandonClosesAndRemoves) {
+  il_output_set(stream, name.c_str());
+  EXPECT_EQ(il_output.stream, stream);
+  EXPECT_STREQ(il_output.file_name, name.c_str());
   il_output_abandon();
   EXPECT_EQ(il_output.stream, nullptr);
   EXPECT_EQ(il_output.file_name, nullptr);
-  EXPECT_NE(access(name, F_OK), 0);
+  EXPECT_NE(access(name.c_str(), F_OK), 0);
   il_output_abandon();  // nothing open: nothing happens
 }
 
-TEST(IlOutput, ForgetLeavesTheFile) {
-  char name[] = "/tmp/il_outputXXXXXX";
-  int fd = mkstemp(name);
-  ASSERT_GE(fd, 0);
-  FILE* f = fdopen(fd, "wb");
-  il_output_set(f, name);
+TEST_F(IlOutput, ForgetLeavesTheFile) {
+  il_output_set(stream, name.c_str());
   il_output_forget();
   EXPECT_EQ(il_output.stream, nullptr);
-  fclose(f);
-  EXPECT_EQ(access(name, F_OK), 0);
-  unlink(name);
+  fclose(stream);
+  EXPECT_EQ(access(name.c_str(), F_OK), 0);
 }
 
 }  // namespace

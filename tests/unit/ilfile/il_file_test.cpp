@@ -18,6 +18,7 @@
 #include "frontend/base/pools.h"
 #include "frontend/ilfile/il_file.h"
 #include "frontend/model/symbols.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -72,6 +73,9 @@ class IlFile : public ::testing::Test {
     pools_reset();
     diagnostics_reset();
   }
+  // A scratch file name in the test's own temporary folder.
+  std::string scratch(const char* name) const { return folder_.file(name); }
+  test_temp::Folder folder_{"ilfile_test"};
 };
 
 const char* const header_line = "VAROK IL file (v2.30F)\f\f\n";
@@ -771,12 +775,6 @@ TEST_F(IlFile, NumbersOfEveryLengthReadBack) {
   }
 }
 
-// A scratch file name in the test's temporary folder.
-std::string scratch(const char* name) {
-  const char* dir = std::getenv("TMPDIR");
-  return std::string(dir ? dir : "/tmp") + "/ilfile_test_" + std::to_string(getpid()) + name;
-}
-
 bool exists(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0;
@@ -797,7 +795,7 @@ void write_after_error(const std::string& path, const char* mode) {
 }
 
 TEST_F(IlFile, WriteAfterErrorsRemovesTheFile) {
-  std::string path = scratch("_errors.cil");
+  std::string path = scratch("errors.cil");
   write_after_error(path, "wb");
   EXPECT_FALSE(exists(path));
 }
@@ -805,7 +803,7 @@ TEST_F(IlFile, WriteAfterErrorsRemovesTheFile) {
 TEST_F(IlFile, DiscardLeavesAnOutputThatIsNoRegularFile) {
   // A FIFO stands for a device such as /dev/null given with "-o": the run
   // did not create it, so discarding the IL output must not remove it.
-  std::string path = scratch("_fifo.cil");
+  std::string path = scratch("fifo.cil");
   ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
   write_after_error(path, "w+b");  // read-write: the open does not wait
   EXPECT_TRUE(exists(path));
@@ -813,7 +811,7 @@ TEST_F(IlFile, DiscardLeavesAnOutputThatIsNoRegularFile) {
 }
 
 TEST_F(IlFile, WriteClosesTheFileAndForgetsIt) {
-  std::string path = scratch("_clean.cil");
+  std::string path = scratch("clean.cil");
   il_output_set(std::fopen(path.c_str(), "wb"), path.c_str());
   SmallGraph g;
   il_write(&g.h);
@@ -832,7 +830,7 @@ TEST_F(IlFile, WriteClosesTheFileAndForgetsIt) {
 // whatever arrives; both build the same graph and leave the stream at its end.
 TEST_F(IlFile, StreamsAreReadFromWhereTheyStand) {
   std::string text = fixture("arrays.cil");
-  std::string path = scratch("_rest.cil");
+  std::string path = scratch("rest.cil");
   {
     std::ofstream out(path, std::ios::binary);
     out << "skipped line\n" << text;
@@ -865,7 +863,7 @@ TEST_F(IlFile, StreamsAreReadFromWhereTheyStand) {
 // and rejects a damaged file for the same fault, also where a text holds a
 // newline or the file is cut anywhere.
 TEST_F(IlFile, WindowedReadingMatchesTheWholeFile) {
-  std::string path = scratch("_window.cil");
+  std::string path = scratch("window.cil");
   const std::string prefix = "skipped line\n";
   auto windowed = [&](const std::string& text, size_t window) {
     {

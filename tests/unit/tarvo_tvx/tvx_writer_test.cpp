@@ -3,8 +3,6 @@
 // GO TO, RETURN and STOP.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -17,6 +15,7 @@
 #include "checker/semantics/locsym.h"
 #include "checker/base/tvxutil.h"
 #include "checker/common/flio.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -24,7 +23,8 @@ class TvxTest : public ::testing::Test {
  protected:
   void SetUp() override {
     tvx_reset();
-    std::snprintf(path_, sizeof path_, "/tmp/tarvo_tvx_%d.tvx", static_cast<int>(::getpid()));
+    ASSERT_TRUE(folder_.made());
+    path_ = folder_.file("t.tvx");
     an.pass = 1;
     an.lpass = 1;
     an.mkdep_opt = 1;  // a dependency pass runs
@@ -34,7 +34,7 @@ class TvxTest : public ::testing::Test {
     sym_.name = name_;
     sym_.sclass = SC_SUB;
     prgnam = &sym_;
-    CTVX_Init(path_);
+    CTVX_Init(path_.c_str());
     // The routines below lie in the registered file so#1.
     rsrc.filename = "t.f90";
     an.pass = 0;
@@ -46,7 +46,6 @@ class TvxTest : public ::testing::Test {
     an.mkdep_opt = 0;
     prgnam = nullptr;
     Status.scope_level = 0;
-    std::remove(path_);
   }
   // Everything written after the two header lines (to the new file that
   // replaces the database's file when it is complete).
@@ -62,7 +61,8 @@ class TvxTest : public ::testing::Test {
     std::snprintf(name_, sizeof name_, "%s", name);
     CTVX_SubStart(name_);
   }
-  char path_[64];
+  test_temp::Folder folder_{"tarvo_tvx"};
+  std::string path_;
   char name_[40] = "S";
   locsym sym_{};
 };
@@ -405,8 +405,9 @@ TEST(TvxText, SubstringColumnIsOneBased) {
 
 TEST(TvxText, IfClauseTestLooksBeforeTheColumn) {
   tvx_reset();
-  char path[] = "/tmp/tarvo_tvx_clause.tvx";
-  CTVX_Init(path);
+  test_temp::Folder folder("tarvo_tvx_clause");
+  ASSERT_TRUE(folder.made());
+  CTVX_Init(folder.file("clause.tvx").c_str());
   struct Row {
     const char* line;
     int32_t col;
@@ -428,7 +429,6 @@ TEST(TvxText, IfClauseTestLooksBeforeTheColumn) {
   CTVX_CheckForIfClause(14);
   EXPECT_FALSE(tvxstate.VTVX_PrevIf);
   tvx_reset();
-  std::remove(path);
 }
 
 }  // namespace

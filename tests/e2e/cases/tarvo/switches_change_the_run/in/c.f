@@ -1,0 +1,3 @@
+      PROGRAM C
+      CONTAINS
+      END

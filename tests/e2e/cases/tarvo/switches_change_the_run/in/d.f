@@ -1,0 +1,5 @@
+      PROGRAM D
+      INTEGER J
+      J = 1
+D     PRINT *, J
+      END

@@ -1,0 +1,4 @@
+      PROGRAM I
+      INCLUDE 'inc.h'
+      PRINT *, K
+      END

@@ -1,0 +1,4 @@
+      PROGRAM P
+      PARAMETER X = 1
+      PRINT *, X
+      END

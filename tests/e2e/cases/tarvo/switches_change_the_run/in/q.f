@@ -1,0 +1,3 @@
+      PROGRAM Q
+      PARAMETER_X = 1
+      END

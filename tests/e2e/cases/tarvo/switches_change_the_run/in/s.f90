@@ -1,0 +1,4 @@
+      PROGRAM S
+      X = 1                                                             + Y
+      PRINT *, X
+      END
