@@ -116,12 +116,13 @@ type* family_default(int code) {
 // The old *n form of a numeric or logical type: n bytes (COMPLEX*16 has
 // parts of 8 bytes).
 type* family_star_size(int code) {
-  source_pos_record pos = scan.token_pos;
   int t = scan_token(scan_no_kind_suffix | scan_integer_only | scan_no_hollerith);
   if (t != tok_int_const) {
     syntax_error(225);
     return nullptr;
   }
+  // A size that names no kind is reported at the size, as a kind value is.
+  source_pos_record pos = scan.token_pos;
   int32_t bytes = const_int(&token_constant);
   if (code == tok_complex) bytes /= 2;
   int family = code == tok_integer ? kf_integer : code == tok_logical ? kf_logical : kf_real;
