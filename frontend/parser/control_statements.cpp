@@ -567,7 +567,8 @@ int parse_case_stmt() {
   statement* st = nullptr;
   bool ok = true;
   if (t == tok_default) {
-    if (select->flags & blockf_else_seen) error_at(447, loop.stmt_pos);
+    // A second DEFAULT is reported at the DEFAULT that repeats it.
+    if (select->flags & blockf_else_seen) error_at(447, scan.token_pos);
     select->flags |= blockf_else_seen;
     st = append_statement(stmk_case);
     scan_token(expression_mode);

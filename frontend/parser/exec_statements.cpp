@@ -341,7 +341,8 @@ int parse_return_stmt() {
     return 1;
   }
   if (cls == uc_function) {
-    error_at(24, loop.stmt_pos);
+    // Reported at the alternate return's expression, what a function lacks.
+    error_at(24, scan.token_pos);
     return 0;
   }
   expr_node* e = nullptr;

@@ -116,12 +116,13 @@ type* family_default(int code) {
 // The old *n form of a numeric or logical type: n bytes (COMPLEX*16 has
 // parts of 8 bytes).
 type* family_star_size(int code) {
-  source_pos_record pos = scan.token_pos;
   int t = scan_token(scan_no_kind_suffix | scan_integer_only | scan_no_hollerith);
   if (t != tok_int_const) {
     syntax_error(225);
     return nullptr;
   }
+  // A size that names no kind is reported at the size, as a kind value is.
+  source_pos_record pos = scan.token_pos;
   int32_t bytes = const_int(&token_constant);
   if (code == tok_complex) bytes /= 2;
   int family = code == tok_integer ? kf_integer : code == tok_logical ? kf_logical : kf_real;
@@ -145,9 +146,11 @@ int parse_family_spec(int code, uint32_t flags) {
     return 1;
   }
   scan_token(argument_list_mode);
+  // A kind that names no type is reported at the kind value, as in a
+  // char-selector, not at a KIND= keyword before it.
   source_pos_record pos = scan.token_pos;
   bool ok = true;
-  int32_t kind = parse_kind_selector(&ok);
+  int32_t kind = parse_kind_selector(&ok, &pos);
   type* r = ok ? family_type(code, kind, pos) : error_type();
   if (scan.cur_token != tok_rparen) {
     syntax_error(231);
@@ -282,7 +285,7 @@ symbol_entry* symbol_at_or_below(atom* name, int level) {
 
 void type_spec_reset() { type_spec = TypeSpecState{}; }
 
-int32_t parse_kind_selector(bool* ok) {
+int32_t parse_kind_selector(bool* ok, source_pos_record* value_pos) {
   bool bad_keyword = false;
   source_pos_record keyword_pos = scan.token_pos;
   if (scan.cur_token == tok_keyword_arg) {
@@ -290,6 +293,7 @@ int32_t parse_kind_selector(bool* ok) {
     scan_token(operand_mode);
   }
   expr_node* e = selector_expr();
+  if (e && value_pos) *value_pos = e->source_pos;
   if (!e || e->node_kind == enk_error || !check_ok(check_expr(e, 0, unit_routine()))) {
     *ok = false;
     return 0;

@@ -36,7 +36,8 @@ int parse_implicit_type_spec(uint32_t flags);
 bool implicit_has_selector();
 // The inside of ( [KIND=] expr ), the current token just after "("; ok
 // cleared after a failure (reported, or silent after an earlier error).
-int32_t parse_kind_selector(bool* ok);
+// The kind expression's position goes to *value_pos when one is given.
+int32_t parse_kind_selector(bool* ok, source_pos_record* value_pos = nullptr);
 // *n, *(expr), *(*) after a type: the current token on "*"; the result, a
 // character type made from base (a non-character base comes back as it is).
 type* parse_char_length(type* base, uint32_t flags);

@@ -9,9 +9,10 @@
 #   ! expect(12): error: text
 #                            the same, and the message must stand at column 12
 #                            of that line (the 1-based column srcfront prints
-#                            as "file (line:col)"); without "(COL)" the column
-#                            is not compared, which messages without a column
-#                            ("At end of source", column 0) need
+#                            as "file (line:col)"); "(0)" expects a message
+#                            printed without a column ("At end of source", or
+#                            a message at column 0); without "(COL)" the column
+#                            is not compared
 #   ! status: 2              (anywhere) the expected exit status; without it
 #                            the status follows from the expected messages:
 #                            4 with a catastrophic error, 2 with an error,

@@ -9,8 +9,8 @@ program array_parameter_elements
   integer, parameter :: x2 = 1 / (1 - min(abs(two(2) - 6), 1))
   integer :: h(f(1))
   integer :: k
-! expect: error: division by zero
-! expect: error: must be an initialization expression
+! expect(29): error: division by zero
+! expect(29): error: must be an initialization expression
   integer, parameter :: z = 1 / (f(3) - 5)
   k = f(2)
   h = k

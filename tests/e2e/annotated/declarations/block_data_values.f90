@@ -3,9 +3,9 @@
 ! stands; a variable that COMMON or EQUIVALENCE names after its DATA is in
 ! COMMON all the same.
 block data values
-! expect: warning: DATA initialization of local variable "Z" ignored
+! expect(12): warning: DATA initialization of local variable "Z" ignored
 integer :: z
-! expect: warning: DATA initialization of local variable "V" ignored
+! expect(12): warning: DATA initialization of local variable "V" ignored
 integer :: v(2)
 integer :: a, b, e
 data z /1/, v(2) /3/

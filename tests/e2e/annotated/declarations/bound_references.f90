@@ -5,7 +5,7 @@ subroutine t(b, k)
   common /cb/ m, len
   real :: b(m), w(k)
   character(len=len) :: c
-! expect: warning: variable "UNUSED" declared and never referenced
+! expect(14): warning: variable "UNUSED" declared and never referenced
   integer :: unused
   b(1) = 0
   w = 1

@@ -7,21 +7,21 @@ subroutine lengths(m, s)
   integer :: m
   character(len=*) :: s
   integer :: local
-! expect: error: must be a specification expression
+! expect(17): error: must be a specification expression
   character(len=2.9) :: a
-! expect: error: must be a specification expression
+! expect(17): error: must be a specification expression
   character(len=.true.) :: b
-! expect: error: must be a specification expression
+! expect(17): error: must be a specification expression
   character(len='ab') :: c
-! expect: error: must be a restricted expression
+! expect(17): error: must be a restricted expression
   character(len=local) :: d
-! expect: error: must be a restricted expression
+! expect(17): error: must be a restricted expression
   character(len=index('abc', 'b', back=.true.)) :: e
-! expect: error: must be a restricted expression
+! expect(14): error: must be a restricted expression
   character*(local) :: f
-! expect: error: must be a specification expression
+! expect(16): error: must be a specification expression
   character g*(1.5)
-! expect: error: must be a restricted expression
+! expect(13): error: must be a restricted expression
   real :: r(local)
   a = 'x'; b = 'y'; c = 'z'; d = 'w'; e = 'v'; f = 'u'; g = 't'
   local = m
@@ -32,7 +32,7 @@ end subroutine lengths
 module texts
   integer, parameter :: width = 12
   integer :: current = 5
-! expect: error: must be a restricted expression
+! expect(17): error: must be a restricted expression
   character(len=current) :: line
 contains
   subroutine fill(s)
@@ -69,7 +69,7 @@ end subroutine from_blank_common
 
 program main
   integer :: n = 4
-! expect: error: must be a restricted expression
+! expect(17): error: must be a restricted expression
   character(len=n) :: h
   h = 'a'
   print *, h

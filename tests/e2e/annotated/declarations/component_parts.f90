@@ -10,9 +10,9 @@ program component_parts
   type(t) :: ta(3)
   real :: x, y(3)
   x = ta(1)%q(1)
-! expect: error: pointer field of the part with non-zero rank not allowed
+! expect(7): error: pointer field of the part with non-zero rank not allowed
   y = ta%q(1)
-! expect: error: pointer field of the part with non-zero rank not allowed
+! expect(7): error: pointer field of the part with non-zero rank not allowed
   y = ta%s
   y = ta%r(1)
   x = ta(2)%s

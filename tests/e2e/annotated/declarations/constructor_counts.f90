@@ -9,12 +9,12 @@ program constructor_counts
   integer, parameter :: t1 = 1 / (three - 2)
   integer, parameter :: two = size((/ (i, i = -2147483647 - 1, 2147483647, 2147483647) /))
   integer, parameter :: t2 = 1 / (two - 2)
-! expect: error: integer operation result is out of range
-! expect: error: must be an initialization expression
+! expect(31): error: integer operation result is out of range
+! expect(31): error: must be an initialization expression
   integer, parameter :: k = ((2147483647 + 1) + 1) + 1
-! expect: error: increment of DO is not allowed to be zero
+! expect(29): error: increment of DO is not allowed to be zero
   print *, (/ (i, i = 1, 3, 0) /)
-! expect: error: array is too large
+! expect(17): error: array is too large
   print *, size((/ (i, i = -2147483647 - 1, 2147483647) /))
   print *, (/ (i, i = 1, 10, 3) /), t1, t2
 end program constructor_counts

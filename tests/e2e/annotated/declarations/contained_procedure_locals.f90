@@ -99,7 +99,7 @@ program driver
   call smooth(a, 3)
 contains
   subroutine fill()
-! expect: warning: variable "UNUSED" declared and never referenced
+! expect(16): warning: variable "UNUSED" declared and never referenced
     integer :: unused
     do idx = 1, 3
       a(idx) = idx

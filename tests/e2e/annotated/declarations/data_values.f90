@@ -22,17 +22,17 @@ program data_values
   data a / pair(1, 2.0) /, b / origin /
   data c / pair(3, 4.0), pair(5, 6.0) /
   data i / n /, r / x /, m / 2 * n /
-! expect: error: constant type is incompatible with destination
+! expect(12): error: constant type is incompatible with destination
   data j / row /
-! expect: error: constant must have arithmetic type
+! expect(15): error: constant must have arithmetic type
   data k(1) / -n /
-! expect: error: constant must have arithmetic type
+! expect(15): error: constant must have arithmetic type
   data k(2) / +n /
-! expect: error: constant must have arithmetic type
+! expect(12): error: constant must have arithmetic type
   data d / -pair(1, 1.0) /
-! expect: error: multiple DATA initialization of storage for "Q"
+! expect(15): error: multiple DATA initialization of storage for "Q"
   data q(2) / 7 /
-! expect: error: multiple DATA initialization of storage for "E"
+! expect(12): error: multiple DATA initialization of storage for "E"
   data e / pair(2, 2.0) /
   p = a%i + b%i + c(1)%i + d%i + e%i + i + j + k(1) + m(1) + q(1)
   print *, p, r

@@ -4,15 +4,15 @@ subroutine recovered(n)
   implicit none
   integer :: n
   integer :: k
-! expect: error: an attribute specifier expected
+! expect(9): error: an attribute specifier expected
   real, foo :: a, b
-! expect: error: an attribute specifier expected
+! expect(12): error: an attribute specifier expected
   real, in :: e
-! expect: error: a length specification is not allowed for this data type
+! expect(12): error: a length specification is not allowed for this data type
   real :: c*4, d
   real :: &
-! expect: error: entity "K" declared type supplied repeatedly
-! expect: error: type declaration conflicts with the implied type
+! expect(5): error: entity "K" declared type supplied repeatedly
+! expect(5): error: type declaration conflicts with the implied type
     k
   a = 1.0
   b = 2.0
@@ -26,7 +26,7 @@ end subroutine recovered
 ! expression; dummies are.
 subroutine bounds_with_intrinsics(n)
   integer :: n, m
-! expect: error: must be a restricted expression
+! expect(18): error: must be a restricted expression
   real :: y1(abs(m))
   real :: y2(abs(n)), y3(max(n, 1))
   m = 1

@@ -9,7 +9,7 @@ end function twice
 double precision function dp()
   dp = 1
 end function dp
-! expect: error: kind value does not specify a representation method
+! expect(14): error: kind value does not specify a representation method
 integer(kind=9) function bad_kind()
   bad_kind = 1
 end function bad_kind

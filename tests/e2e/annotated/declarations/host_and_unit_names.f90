@@ -10,7 +10,7 @@ end subroutine first_saver
 subroutine second_saver
   common /blk/ x
   save /blk/
-! expect: warning: COMMON block /BLK/ was previously specified in a SAVE statement
+! expect(9): warning: COMMON block /BLK/ was previously specified in a SAVE statement
   save /blk/
   x = 2.0
 end subroutine second_saver
@@ -33,7 +33,7 @@ end subroutine report
 subroutine settings(limit, unit)
   integer, intent(in) :: limit, unit
   integer :: steps
-! expect: error: must be definable variable
+! expect(20): error: must be definable variable
   namelist /given/ limit, steps
   namelist /shown/ limit, steps
   write (unit, shown)
@@ -56,7 +56,7 @@ contains
     k = k + w
   end subroutine tally
   subroutine untyped
-! expect: error: identifier "V" has not been explicitly typed
+! expect(5): error: identifier "V" has not been explicitly typed
     v = 1
   end subroutine untyped
   ! Procedures of the module defined further on, passed and called.

@@ -3,7 +3,7 @@
 program typed
 implicit none
 integer :: abc
-! expect: error: identifier "ABC" has not been explicitly typed
+! expect(1): error: identifier "ABC" has not been explicitly typed
 ABC = 1
 abc = 2
 end program typed

@@ -5,13 +5,13 @@ module shared
 end module shared
 program uses_shared
   use shared
-! expect: error: module imported entity should not be type supplied
+! expect(11): error: module imported entity should not be type supplied
   real :: v
-! expect: error: module imported entity should not be explicit shape array
+! expect(13): error: module imported entity should not be explicit shape array
   dimension w(3)
   integer :: c1
   common /a/ c1
-! expect: error: entity "C1" declared common block associated repeatedly
+! expect(14): error: entity "C1" declared common block associated repeatedly
   common /b/ c1
   v = 1
   w = 2

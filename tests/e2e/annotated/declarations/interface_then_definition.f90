@@ -30,7 +30,7 @@ function integrand(x)
   integrand = x * x
 end function integrand
 
-! expect: error: parameters conflict with a previous specification of the procedure "MISMATCH"
+! expect(10): error: parameters conflict with a previous specification of the procedure "MISMATCH"
 function mismatch(x, y)
   real, intent(in) :: x, y
   real :: mismatch
@@ -39,6 +39,6 @@ end function mismatch
 
 subroutine twice
 end subroutine twice
-! expect: error: inconsistent use of previously specified external name "TWICE"
+! expect(12): error: inconsistent use of previously specified external name "TWICE"
 subroutine twice
 end subroutine twice

@@ -19,7 +19,7 @@ subroutine kept(k, s)
   case ('a':'c')
     w = s
   end select
-! expect: error: expression type is incompatible with destination
+! expect(7): error: expression type is incompatible with destination
   c = d
   d = 0.0
   e = 0.0

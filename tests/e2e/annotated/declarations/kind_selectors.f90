@@ -3,11 +3,11 @@
 subroutine s(k)
   integer :: k
   integer, parameter :: kk = 2
-! expect: error: must be an initialization expression
+! expect(16): error: must be an initialization expression
   integer(kind=k) :: x
-! expect: error: must be an initialization expression
+! expect(8): error: must be an initialization expression
   real(k) :: y
-! expect: error: must be an initialization expression
+! expect(18): error: must be an initialization expression
   character(kind=k) :: c
   integer(kind=kk) :: z
   logical(kind(.true.)) :: l

@@ -12,7 +12,7 @@ program named_constant_bounds
   data a / 1.0, 2.0, 3.0 /
   data c / 3 * 0.5 /
   data d / 5 * 7 /
-! expect: error: too many values in DATA initialization
+! expect(27): error: too many values in DATA initialization
   data e / 1.0, 2.0, 3.0, 4.0 /
   print *, a, c, d, e
 end program named_constant_bounds

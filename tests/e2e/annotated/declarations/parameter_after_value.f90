@@ -5,9 +5,9 @@ integer :: n = 5
 integer :: j
 integer :: m
 data j /3/
-! expect: error: initialized entity should not be parameter
+! expect(12): error: initialized entity should not be parameter
 parameter (n = 42)
-! expect: error: initialized entity should not be parameter
+! expect(12): error: initialized entity should not be parameter
 parameter (j = 1)
 parameter (m = 7)
 print *, n, j, m

@@ -5,7 +5,7 @@ call s
 end program p
 
 subroutine s
-! expect: error: inconsistent use of previously specified external name "P"
+! expect(5): error: inconsistent use of previously specified external name "P"
 y = p(1.)
 print *, y
 end subroutine s

@@ -5,7 +5,7 @@ program p
 call r
 end program p
 
-! expect: error: inconsistent use of previously specified external name "P"
+! expect(12): error: inconsistent use of previously specified external name "P"
 subroutine p
 end subroutine p
 

@@ -4,6 +4,6 @@
 subroutine early
 end subroutine early
 
-! expect: error: inconsistent use of previously specified external name "EARLY"
+! expect(9): error: inconsistent use of previously specified external name "EARLY"
 program early
 end program early

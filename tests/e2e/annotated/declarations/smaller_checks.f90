@@ -9,7 +9,7 @@ module generics
       integer, intent(in) :: x
       real :: to_real
     end function to_real
-! expect: error: the procedure violates rules of unambiguous generic procedure references
+! expect(16): error: the procedure violates rules of unambiguous generic procedure references
     subroutine to_text(x, s)
       integer, intent(in) :: x
       character(len=*), intent(out) :: s
@@ -29,8 +29,8 @@ subroutine array_as_variable
   real :: a(3)
   integer :: i(3)
 ! The variable has no type then, and the subscript it stands in no INTEGER.
-! expect: error: name of an array is not allowed
-! expect: error: expression must be of type integer
+! expect(15): error: name of an array is not allowed
+! expect(11): error: expression must be of type integer
   data (a(i), i = 1, 3) / 3*1.0 /
   print *, a, i
 end subroutine array_as_variable
@@ -39,20 +39,20 @@ subroutine tables
   implicit none
   real :: b(3)
   integer :: c(3)
-! expect: error: identifier "J" has not been explicitly typed
+! expect(15): error: identifier "J" has not been explicitly typed
   data (b(j), j = 1, 3) / 3*2.0 /
-! expect: error: identifier "K" has not been explicitly typed
+! expect(14): error: identifier "K" has not been explicitly typed
   c = (/ (k, k = 1, 3) /)
   print *, b, c
 end subroutine tables
 
 block data settings
-! expect: warning: declaration of local variable "Y" ignored
+! expect(8): warning: declaration of local variable "Y" ignored
   real y
   real z, w
   common /c/ z
   equivalence (w, z)
-! expect: warning: DATA initialization of local variable "K" ignored
+! expect(14): warning: DATA initialization of local variable "K" ignored
   integer :: k(2)
   data k / 1, 2 /
   integer, parameter :: n = 2

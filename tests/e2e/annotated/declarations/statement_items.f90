@@ -6,21 +6,21 @@ subroutine stops(l, u)
   integer :: u, ist, x, y, w
   real :: z
   real, allocatable :: a(:)
-! expect: error: expected a string of digits or a character constant
+! expect(15): error: expected a string of digits or a character constant
   if (l) stop -1
-! expect: warning: obsolescent statement
-! expect: error: expected a string of digits or a character constant
+! expect(10): warning: obsolescent statement
+! expect(16): error: expected a string of digits or a character constant
   if (l) pause +2
   if (l) stop 1
   if (l) stop 'done'
   if (l) stop
-! expect: error: expected an expression
+! expect(13): error: expected an expression
   allocate (stat=ist)
   allocate (a(3), stat=ist)
   deallocate (a, stat=ist)
-! expect: error: expected an I/O keyword
+! expect(19): error: expected an I/O keyword
   read (u, fmt=*, bogus=3) x
-! expect: error: expression must be variable of type default integer
+! expect(23): error: expression must be variable of type default integer
   write (u, *, iostat=z) y
   write (u, *) w
 end subroutine stops

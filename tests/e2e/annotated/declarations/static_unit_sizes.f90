@@ -8,17 +8,17 @@ end module m
 
 module holder
 use m
-! expect: error: program/module variable entity should not be automatic object
+! expect(26): error: program/module variable entity should not be automatic object
 integer, dimension(i) :: k
-! expect: error: program/module variable entity should not be automatic object
+! expect(21): error: program/module variable entity should not be automatic object
 character(len=i) :: c2
 integer, dimension(n + 1) :: fixed
 character(len=2 * n) :: c3
 integer, pointer :: p(:)
 type t
-! expect: error: derived type component entity should not be automatic object
+! expect(12): error: derived type component entity should not be automatic object
 integer :: a(i)
-! expect: error: derived type component entity should not be automatic object
+! expect(21): error: derived type component entity should not be automatic object
 character(len=i) :: s
 integer :: b(n)
 end type t
@@ -26,9 +26,9 @@ end module holder
 
 program main
 use m
-! expect: error: program/module variable entity should not be automatic object
+! expect(26): error: program/module variable entity should not be automatic object
 integer, dimension(i) :: k
-! expect: error: program/module variable entity should not be automatic object
+! expect(21): error: program/module variable entity should not be automatic object
 character(len=i) :: c2
 k = 1
 c2 = 'a'

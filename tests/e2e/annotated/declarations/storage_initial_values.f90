@@ -13,7 +13,7 @@ block data shadows
   integer :: j = 5
   integer :: k(3) = (/ 1, 2, 3 /)
 ! m is k(1), which the initial value of k covers.
-! expect: error: multiple DATA initialization of storage for "M"
+! expect(14): error: multiple DATA initialization of storage for "M"
   integer :: m
   common /d/ j, k
   equivalence (m, k(1))
@@ -31,7 +31,7 @@ end subroutine aliases
 subroutine clash
   integer :: a(2) = (/ 1, 2 /)
 ! b(3) is a(2): its DATA value meets a's initial value.
-! expect: error: multiple DATA initialization of storage for "B"
+! expect(14): error: multiple DATA initialization of storage for "B"
   integer :: b(4)
   equivalence (a, b(2))
   data b(3) / 7 /

@@ -2,12 +2,12 @@
 ! it is external, internal or the body of an interface. A function's name
 ! is its result and takes one.
 subroutine s
-! expect: error: typed name is not allowed -- type specification ignored
+! expect(12): error: typed name is not allowed -- type specification ignored
 integer :: s
 end subroutine s
 
 subroutine s2(a)
-! expect: error: typed name is not allowed -- type specification ignored
+! expect(6): error: typed name is not allowed -- type specification ignored
 real s2, a
 a = 1.
 end subroutine s2
@@ -20,7 +20,7 @@ end function f
 program p
 interface
 subroutine q(a)
-! expect: error: typed name is not allowed -- type specification ignored
+! expect(12): error: typed name is not allowed -- type specification ignored
 integer :: q
 real :: a
 end subroutine q
@@ -28,7 +28,7 @@ end interface
 call t
 contains
 subroutine t
-! expect: error: typed name is not allowed -- type specification ignored
+! expect(21): error: typed name is not allowed -- type specification ignored
 character(len=2) :: t
 end subroutine t
 end program p

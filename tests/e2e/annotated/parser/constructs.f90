@@ -5,7 +5,7 @@ if (x > 0) then
 else
   return
 end if
-! expect: warning: statement is unreachable
+! expect(1): warning: statement is unreachable
 x = 1
 end subroutine branches
 
@@ -13,7 +13,7 @@ subroutine loops(x)
 do while (.true.)
   x = x + 1
 end do
-! expect: warning: statement is unreachable
+! expect(1): warning: statement is unreachable
 x = 0
 end subroutine loops
 
@@ -30,17 +30,17 @@ real a(n, n)
 do 10 j = 1, n
   do 10 i = 1, n
     a(i, j) = 0
-! expect: warning: use of a nonblock do-construct is obsolescent
+! expect(4): warning: use of a nonblock do-construct is obsolescent
 10 continue
 do 20 i = 1, n
-! expect: warning: use of a nonblock do-construct is obsolescent
+! expect(4): warning: use of a nonblock do-construct is obsolescent
 20 a(i, 1) = 1
 do 30 i = 1, n
   if (i > 2) go to 40
-! expect: error: invalid terminal statement of a DO loop
+! expect(4): error: invalid terminal statement of a DO loop
 30 go to 40
 40 continue
-! expect: error: increment of DO is not allowed to be zero
+! expect(1): error: increment of DO is not allowed to be zero
 do i = 1, n, 0
 end do
 end subroutine shared_label
@@ -49,26 +49,26 @@ subroutine nesting(x)
 if (x > 0) then
   do i = 1, 3
     x = x + i
-! expect: error: executable constructs are incorrectly nested
+! expect(1): error: executable constructs are incorrectly nested
 end if
 do i = 1, 3
-! expect: error: this statement is not allowed inside the current executable construct
+! expect(1): error: this statement is not allowed inside the current executable construct
 end if
 end do
 end subroutine nesting
 
 subroutine exits(x)
-! expect: error: EXIT statement without DO construct
+! expect(1): error: EXIT statement without DO construct
 exit
-! expect: error: CYCLE statement without DO construct
+! expect(1): error: CYCLE statement without DO construct
 cycle
 outer: do i = 1, 3
   x = x + 1
-! expect: error: END DO construct name does not match label on the corresponding DO
+! expect(1): error: END DO construct name does not match label on the corresponding DO
 end do
 inner: if (x > 0) then
-! expect: error: undefined construct name
-! expect: error: EXIT statement without DO construct
+! expect(8): error: undefined construct name
+! expect(3): error: EXIT statement without DO construct
   exit inner
 end if inner
 end subroutine exits
@@ -81,27 +81,27 @@ case (2:5, 7)
   i = 3
 case default
   i = 4
-! expect: error: no more than one selector may be DEFAULT
+! expect(6): error: no more than one selector may be DEFAULT
 case default
   i = 5
 end select
 end subroutine cases
 
 subroutine dependents(x, y)
-! expect: error: invalid dependent statement of a logical IF -- ignored
+! expect(12): error: invalid dependent statement of a logical IF -- ignored
 if (x > 0) if (y > 0) x = 1
-! expect: error: recursive call of a non-recursive or statement function
+! expect(12): error: recursive call of a non-recursive or statement function
 if (x > 0) call dependents(y, x)
 do i = 1, 2
-! expect: error: ENTRY statement is not allowed within IF block or DO loop
+! expect(3): error: ENTRY statement is not allowed within IF block or DO loop
   entry e2(x)
 end do
 end subroutine dependents
 
 subroutine open_at_end(x)
-! expect: error: block IF statement was never terminated
+! expect(1): error: block IF statement was never terminated
 if (x > 0) then
-! expect: error: DO statement was never terminated
+! expect(3): error: DO statement was never terminated
   do i = 1, 2
     x = 1
 end subroutine open_at_end
@@ -110,27 +110,27 @@ subroutine select_open(i)
 select case (i)
 case (1)
   i = 2
-! expect: error: this statement is not allowed inside the current executable construct
+! expect(1): error: this statement is not allowed inside the current executable construct
 end subroutine select_open
 
 subroutine labels_and_blocks(x)
 if (x > 0) then
 50 x = 1
 end if
-! expect: warning: branch destination is within an IF block or DO loop
+! expect(7): warning: branch destination is within an IF block or DO loop
 go to 50
-! expect: warning: statement is unreachable
-! expect: error: undefined construct name
-! expect: error: EXIT statement without DO construct
+! expect(1): warning: statement is unreachable
+! expect(6): error: undefined construct name
+! expect(1): error: EXIT statement without DO construct
 exit nowhere
 go to 60
-! expect: warning: statement is unreachable
+! expect(1): warning: statement is unreachable
 if (x > 1) then
-! expect: warning: label is referenced from outside IF block or DO loop
+! expect(1): warning: label is referenced from outside IF block or DO loop
 60 x = 2
 end if
 70 continue
-! expect: error: label has already been defined
+! expect(4): error: label has already been defined
 do 70 i = 1, 2
 x = x + 1
 end subroutine labels_and_blocks

@@ -3,7 +3,7 @@
 ! procedure, a main program or an external subprogram.
 module m
 integer :: x
-! expect: error: statement out of order -- ignored
+! expect(1): error: statement out of order -- ignored
 contains
 end module m
 
@@ -16,7 +16,7 @@ integer :: k
 end subroutine b
 end interface
 call b(1)
-! expect: error: statement out of order -- ignored
+! expect(1): error: statement out of order -- ignored
 contains
 end subroutine a
 end module n
@@ -24,12 +24,12 @@ end module n
 program p
 use m
 x = 1
-! expect: error: statement out of order -- ignored
+! expect(1): error: statement out of order -- ignored
 contains
 end program p
 
 subroutine s
-! expect: error: statement out of order -- ignored
+! expect(1): error: statement out of order -- ignored
 contains
 end subroutine s
 
