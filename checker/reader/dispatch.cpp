@@ -592,6 +592,9 @@ int32_t shif(const StmtCall& c) {
     std::string name;
     if (!trailing_construct_name(name)) return 0;
     if (nest.nestdep == 0 || (nest.e[nest.nestdep].code != 1 && nest.e[nest.nestdep].code != 2)) {
+      // Reported at the keyword, as END DO is: the check comes before the
+      // construct name is read.
+      tk.errcol = rsrc.statbeg;
       if (unit.labpro) rd_errmsg(111);
     } else {
       check_construct_name(name, false);
@@ -609,6 +612,7 @@ int32_t shif(const StmtCall& c) {
     std::string name;
     if (!trailing_construct_name(name)) return 0;
     if (nest.nestdep == 0 || (nest.e[nest.nestdep].code != 1 && nest.e[nest.nestdep].code != 3)) {
+      tk.errcol = rsrc.statbeg;
       if (unit.labpro) rd_errmsg(112);
       return 0;
     }
