@@ -320,13 +320,14 @@ int32_t shend(const StmtCall& c) {
 // CONTAINS
 int32_t shcontains(const StmtCall& c) {
   if (!tstord(c.lowest, c.cls)) return skip_statement(), 0;
-  chk_endofline(1);
   // Allowed in an external unit and in a module procedure.
   const locsym* host = loc_parent_scope();
   bool module_procedure = Status.scope_level == 2 && host != nullptr && host->sclass == SC_MODULE;
-  // Elsewhere the message stands and the procedures that follow are read
-  // as contained ones all the same.
+  // Elsewhere the message stands, under the keyword (before the end of the
+  // statement is read), and the procedures that follow are read as
+  // contained ones all the same.
   if (Status.scope_level > 1 && unit.prgtyp != 12 && !module_procedure) rd_errmsg(612);
+  chk_endofline(1);
   if (prgnam != nullptr) prgnam->attrib |= 0x10000;
   if (tvx_pass() && (unit.prgtyp == 5 || unit.prgtyp == 6) && !tvx_last_was_return()) {
     TvxPlace p = tvx_start();

@@ -476,8 +476,12 @@ void intf_chkarg(const IntfRec* rec, const locsym* dummy, int32_t pos) {
   uint32_t a = dummy->attrib;
   bool optional = (a & 0x10) != 0;
   uint32_t intent = a & 0x60;
+  // The messages stand at the dummy's own line, without a column, not at
+  // the statement that closes the body.
   int32_t saved = tk.errcol;
   tk.errcol = ERRCOL_NOLINES;
+  errplace.line = static_cast<int32_t>(dummy->line);
+  errplace.incline = 0;
   if (rec->kind == IK_OPERATOR) {
     if (optional) rd_errmsg(686);
     if (intent != 0x20) rd_errmsg(687);
@@ -486,6 +490,7 @@ void intf_chkarg(const IntfRec* rec, const locsym* dummy, int32_t pos) {
     if (pos == 0 && (intent & 0x40) == 0) rd_errmsg(688);
     if (pos == 1 && intent != 0x20) rd_errmsg(687);
   }
+  errplace = ErrPlace{};
   tk.errcol = saved;
 }
 
