@@ -167,7 +167,11 @@ struct ComMember {
   locsym* sym;      // the member
   int32_t line;     // line of the COMMON statement that named it
   ComMember* next;  // next member
+  ComMember* last;  // in the first member: the last one, where the next is appended
 };
+// Appends sym, named on line, to the member list of COMMON block blk: the
+// list keeps its last member, so a block of any size costs no walk.
+void common_append(locsym* blk, locsym* sym, int32_t line);
 
 // One dummy argument of a procedure's list (sym null for an alternate
 // return "*" or "&"); the chain hangs on the procedure symbol's list.
