@@ -33,6 +33,7 @@ struct mkdep_module {
   char* name;              // the module's name (copy)
   uint8_t flags;           // MD_DEFINED, MD_USED
   int32_t file;            // defining file (provisional until defined)
+  int32_t listed_in;       // the file whose use list holds it last (0: none)
   mkdep_module* hnext;     // next in its bucket
   mkdep_module* next;      // next in the list of all modules
 };
@@ -244,9 +245,10 @@ void mkdep_add_module_use(const char* name) {
   m->flags |= MD_USED;
   mkdep_file* fr = file_rec(current_file());
   if (fr == nullptr) return;
-  for (mkdep_ref* r = fr->uses; r != nullptr; r = r->next) {
-    if (r->module == m) return;
-  }
+  // The files are read one after another: a module that the current file
+  // has listed is marked with its number, so many USEs cost no search.
+  if (m->listed_in == fr->fileno) return;
+  m->listed_in = fr->fileno;
   mkdep_ref* r = qnew<mkdep_ref>(work.pool);
   r->module = m;
   if (fr->usestail) fr->usestail->next = r; else fr->uses = r;

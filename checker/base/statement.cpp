@@ -27,7 +27,7 @@ static size_t keylen[KEY_COUNT];  // length of each keyword's text
 
 UnitState unit;
 NestState nest;
-LabelRec* labhead;
+LabelTable labtab;
 // Block of the next label definition when it is not the current one (the
 // label of an END IF is registered after the block is closed).
 static int32_t defining_block = -1;
@@ -202,8 +202,26 @@ void nest_pop() {
 }
 
 void labels_reset() {
-  labhead = nullptr;
+  labtab = LabelTable{};
   defining_block = -1;
+}
+
+static uint32_t label_bucket(int32_t value, int32_t bucket_count) {
+  return (static_cast<uint32_t>(value) * 2654435761u) & static_cast<uint32_t>(bucket_count - 1);
+}
+
+// Makes the index twice as large once it holds as many labels as buckets,
+// so each chain stays short; the old buckets stay in the pool.
+static void label_index_grow() {
+  int32_t n = labtab.bucket_count == 0 ? 64 : labtab.bucket_count * 2;
+  LabelRec** buckets = local_array<LabelRec*>(n);
+  for (LabelRec* l = labtab.head; l != nullptr; l = l->next) {
+    LabelRec*& chain = buckets[label_bucket(l->value, n)];
+    l->hash_next = chain;
+    chain = l;
+  }
+  labtab.buckets = buckets;
+  labtab.bucket_count = n;
 }
 
 LabelRec* labfind() {
@@ -224,17 +242,26 @@ LabelRec* labfind() {
     rd_errmsg(26);
     return nullptr;
   }
-  LabelRec* last = nullptr;
-  for (LabelRec* l = labhead; l != nullptr; l = l->next) {
-    if (l->value == value) return l;
-    last = l;
+  if (labtab.bucket_count > 0) {
+    for (LabelRec* l = labtab.buckets[label_bucket(value, labtab.bucket_count)]; l != nullptr;
+         l = l->hash_next) {
+      if (l->value == value) return l;
+    }
   }
   LabelRec* l = local_new<LabelRec>();
   l->value = value;
-  if (last == nullptr) {
-    labhead = l;
+  if (labtab.tail == nullptr) {
+    labtab.head = l;
   } else {
-    last->next = l;
+    labtab.tail->next = l;
+  }
+  labtab.tail = l;
+  if (++labtab.count > labtab.bucket_count) {
+    label_index_grow();
+  } else {
+    LabelRec*& chain = labtab.buckets[label_bucket(value, labtab.bucket_count)];
+    l->hash_next = chain;
+    chain = l;
   }
   return l;
 }

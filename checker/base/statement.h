@@ -125,9 +125,20 @@ struct LabelRec {
   int32_t line;           // line of the definition
   int32_t refline;        // line of the first reference
   LabelUse* fwd;          // forward branches
-  LabelRec* next;
+  LabelRec* next;         // next label of the unit, in the order first met
+  LabelRec* hash_next;    // next label of the same bucket of the index
 };
-extern LabelRec* labhead;
+// The labels of a program unit: the list in the order first met (the order
+// the label checks report in) and an index over it that finds a label
+// however many the unit holds.
+struct LabelTable {
+  LabelRec* head;         // first label
+  LabelRec* tail;         // last label, where the next one is appended
+  LabelRec** buckets;     // chains through hash_next (pool "local"), or null
+  int32_t bucket_count;   // a power of two, or 0 before the first label
+  int32_t count;          // labels in the list
+};
+extern LabelTable labtab;
 LabelRec* labfind();
 void lhand(LabelRec* lab, int32_t kind);
 // The next label definition belongs to block blk (the block that its

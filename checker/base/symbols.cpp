@@ -33,6 +33,24 @@ qlist* local_pool() {
   return found;
 }
 
+void common_append(locsym* blk, locsym* sym, int32_t line) {
+  ComMember* m = local_new<ComMember>();
+  m->sym = sym;
+  m->line = line;
+  auto* first = static_cast<ComMember*>(blk->list);
+  if (first == nullptr) {
+    blk->list = m;
+    m->last = m;
+    return;
+  }
+  // A list made elsewhere (a copy from a module's table) learns its last
+  // member on its first append here.
+  ComMember* last = first->last != nullptr ? first->last : first;
+  while (last->next != nullptr) last = last->next;
+  last->next = m;
+  first->last = m;
+}
+
 void clear_buckets(loc_scope& lv) {
   for (int32_t w = 0; w < LOC_BUCKETS / 64; ++w) {
     for (uint64_t bits = lv.used[w]; bits != 0; bits &= bits - 1) {

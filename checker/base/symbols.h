@@ -10,9 +10,9 @@
 #include "checker/common/dtype.h"
 #include "checker/common/qmalloc.h"
 #include "checker/common/qualcodes.h"
+#include "checker/base/statement.h"
 
 struct xrefrec;
-struct LabelRec;
 
 struct locsym {
   locsym* hnext;          // next record of the same hash bucket (names ascending)
@@ -81,7 +81,7 @@ struct loc_scope {
   dtdesc imptbl[27];            // the level's copy of the IMPLICIT table
   int32_t saved[7];             // parser state saved on entry
   // State of the unit of this level kept while a nested level is open.
-  LabelRec* labels;             // its label list
+  LabelTable labels;            // its labels
   int32_t defaccess;            // its default accessibility
   int32_t hpfseq;               // its HPF sequence default
   struct UnitNode* contained;   // its contained procedures read so far, newest first
@@ -171,7 +171,11 @@ struct ComMember {
   locsym* sym;      // the member
   int32_t line;     // line of the COMMON statement that named it
   ComMember* next;  // next member
+  ComMember* last;  // in the first member: the last one, where the next is appended
 };
+// Appends sym, named on line, to the member list of COMMON block blk: the
+// list keeps its last member, so a block of any size costs no walk.
+void common_append(locsym* blk, locsym* sym, int32_t line);
 
 // One dummy argument of a procedure's list (sym null for an alternate
 // return "*" or "&"); the chain hangs on the procedure symbol's list.

@@ -53,17 +53,6 @@ static int32_t common_refusal(const locsym* s) {
   return 0;
 }
 
-// Appends sym to the member list of blk.
-static void common_append(locsym* blk, locsym* sym) {
-  ComMember* m = local_new<ComMember>();
-  m->sym = sym;
-  m->line = rsrc.codlno;
-  m->next = nullptr;
-  ComMember** tail = reinterpret_cast<ComMember**>(&blk->list);
-  while (*tail != nullptr) tail = &(*tail)->next;
-  *tail = m;
-}
-
 // COMMON [/[name]/] object-list [[,] /[name]/ object-list]...
 int32_t shcommon(const StmtCall& c) {
   if (!tstord(c.lowest, c.cls)) {
@@ -122,7 +111,7 @@ int32_t shcommon(const StmtCall& c) {
         if (refused == 0 || refused == 455) {
           s->props = static_cast<uint8_t>((s->props & ~CP_EQVGRP) | CP_COMBLK);
           s->link = blk;
-          common_append(blk, s);
+          common_append(blk, s, rsrc.codlno);
         }
       }
       if (spec_end()) return 0;

@@ -217,14 +217,7 @@ void equnlink(locsym* member, int32_t moff, locsym* other, int32_t ooff) {
     r->link = block;
     r->usage |= QB_ALI;
     r->props = static_cast<uint8_t>((r->props & ~CP_EQVGRP) | CP_COMBLK);
-    if (block != nullptr) {
-      ComMember* node = local_new<ComMember>();
-      node->sym = r;
-      node->line = recmsg.errmsglinnum;
-      ComMember** tail = reinterpret_cast<ComMember**>(&block->list);
-      while (*tail != nullptr) tail = &(*tail)->next;
-      *tail = node;
-    }
+    if (block != nullptr) common_append(block, r, recmsg.errmsglinnum);
     int64_t off = origin + rel[i];
     if (!known) {
       r->offset = -2;

@@ -633,10 +633,10 @@ void increase_scoping_level() {
   int32_t from = Status.scope_level;
   if (from >= 1) {
     // The enclosing unit's labels and defaults wait for its END.
-    Scope[from].labels = labhead;
+    Scope[from].labels = labtab;
     Scope[from].defaccess = spec.defaccess;
     Scope[from].hpfseq = Status.hpfseq;
-    labhead = nullptr;
+    labtab = LabelTable{};
     spec.defaccess = 0;
     Status.hpfseq = 0;
   }
@@ -685,10 +685,10 @@ void decrease_scoping_level() {
     loc_scope& lv = Scope[Status.scope_level];
     for (int32_t r = 0; r < 27; ++r) imptbl[r] = lv.imptbl[r];
     prgnam = lv.unitsym;
-    labhead = lv.labels;
+    labtab = lv.labels;
     spec.defaccess = lv.defaccess;
     Status.hpfseq = lv.hpfseq;
-    lv.labels = nullptr;
+    lv.labels = LabelTable{};
   } else {
     prgnam = nullptr;
   }

@@ -58,7 +58,8 @@ std::vector<std::vector<std::pair<locsym*, void*>>> body_copies;
 std::vector<locsym*> copied_entries;
 
 // The table's entries by module and name (see modtbl_getsym).
-std::unordered_map<std::string, std::vector<locsym*>> table_index;
+using TableIndex = std::unordered_map<std::string, std::vector<locsym*>>;
+TableIndex table_index;
 
 // The entries made for each module, in the order they were made: a USE
 // walks the entries of its module alone, however many modules follow.
@@ -243,6 +244,26 @@ locsym* resolve_through_uses(const char* name, int32_t len, locsym* module);
 bool plain_entry(const locsym* e);
 void lazy_use_read(modblock* block);
 std::set<std::string> exported_plain_names(const modblock* block);
+
+// Entries are found by their module and name together: the same name
+// exported by many modules (a chain of modules each using the one before)
+// costs no more to find than a name of one module.
+std::string table_key(const locsym* module, const std::string& upper) {
+  std::string key(reinterpret_cast<const char*>(&module), sizeof module);
+  return key += upper;
+}
+
+// The entry of module's own in the name space space, at the index place
+// found; null when it has none.
+locsym* own_entry(TableIndex::iterator found, const locsym* module, int32_t flags, int32_t space) {
+  if (module == nullptr || found == table_index.end()) return nullptr;
+  for (locsym* s : found->second) {
+    if (s->owner != module) continue;
+    int32_t have = TransSC(s->sclass);
+    if (have == space || (have == SC_STRUCT90 && space == 0 && (flags & 16))) return s;
+  }
+  return nullptr;
+}
 }  // namespace
 
 locsym* modtbl_getsym(const char* name, int32_t len, int32_t flags, int32_t space,
@@ -258,22 +279,12 @@ locsym* modtbl_getsym(const char* name, int32_t len, int32_t flags, int32_t spac
     e->line = static_cast<uint32_t>(rsrc.codlno);
     return e;
   }
-  // Entries are found by their module and name together: the same name
-  // exported by many modules (a chain of modules each using the one
-  // before) costs no more to find than a name of one module.
   std::string upper = name_key(name, len);
-  std::string key(reinterpret_cast<const char*>(&module), sizeof module);
-  key += upper;
+  std::string key = table_key(module, upper);
   auto found = table_index.find(key);
-  if (module != nullptr && found != table_index.end()) {
-    for (locsym* s : found->second) {
-      if (s->owner != module) continue;
-      int32_t have = TransSC(s->sclass);
-      if (have == space || (have == SC_STRUCT90 && space == 0 && (flags & 16))) {
-        if (len >= 7 && (flags & 2) == 0) cksymlen(len);
-        return s;
-      }
-    }
+  if (locsym* s = own_entry(found, module, flags, space)) {
+    if (len >= 7 && (flags & 2) == 0) cksymlen(len);
+    return s;
   }
   // A name the module brought in from a module it used lazily.
   if ((flags & 1) == 0) {
@@ -1052,24 +1063,73 @@ locsym* export_as_used(locsym* entry, modblock* block, int32_t line) {
   return e;
 }
 
-locsym* resolve_through_uses(const char* name, int32_t len, locsym* module) {
+// The uses through which module's block may bring in the name of key, with
+// the block; null when none may.
+BlockUses* uses_to_search(const locsym* module, const std::string& key, modblock** block) {
   auto b = lazy.block_of.find(module);
   if (b == lazy.block_of.end()) return nullptr;
   auto u = lazy.blocks.find(b->second);
   if (u == lazy.blocks.end() || u->second.uses.empty()) return nullptr;
   BlockUses& uses = u->second;
+  if (uses.hidden.count(key) != 0 || uses.absent.count(key) != 0) return nullptr;
+  *block = b->second;
+  return &uses;
+}
+
+// One module on the way down its USEs: the next of them to look through.
+struct UseStep {
+  const locsym* module;  // the module
+  modblock* block;       // its block
+  BlockUses* uses;       // the modules it used lazily
+  size_t next;           // the next of them to look through
+};
+
+locsym* resolve_through_uses(const char* name, int32_t len, locsym* module) {
   std::string key = name_key(name, len);
-  if (lazy.names.count(key) == 0 || uses.hidden.count(key) != 0 || uses.absent.count(key) != 0)
-    return nullptr;
-  for (LazyUse* use : uses.uses) {
+  if (lazy.names.count(key) == 0) return nullptr;
+  // The modules used are searched depth first, each in the order of its
+  // USE statements, on a stack of their own: a chain of any length costs
+  // no call per link. A module met again below itself (a cycle) has no
+  // more to give there.
+  std::vector<UseStep> path;
+  std::unordered_set<const locsym*> on_path;
+  auto enter = [&](const locsym* m) {
+    modblock* block = nullptr;
+    if (on_path.count(m) != 0) return;
+    if (BlockUses* uses = uses_to_search(m, key, &block)) {
+      path.push_back(UseStep{m, block, uses, 0});
+      on_path.insert(m);
+    }
+  };
+  enter(module);
+  locsym* found = nullptr;  // an entry of the module of the top's current use
+  while (!path.empty()) {
+    UseStep& top = path.back();
+    if (found != nullptr) {
+      if (plain_entry(found)) {
+        // The name comes through this use: the module gets its entry.
+        found = export_as_used(found, top.block, top.uses->uses[top.next - 1]->line);
+        on_path.erase(top.module);
+        path.pop_back();
+        continue;
+      }
+      found = nullptr;
+    }
+    if (top.next == top.uses->uses.size()) {
+      // The modules used have all ended: a name none of them has stays
+      // absent (a module whose level is still being read may add to its own).
+      if (lazy.unitsym == nullptr || lazy.unitsym->modcopy != top.module) top.uses->absent.insert(key);
+      on_path.erase(top.module);
+      path.pop_back();
+      continue;
+    }
+    const LazyUse* use = top.uses->uses[top.next++];
     if (use->renamed.count(key) != 0) continue;
-    locsym* e = modtbl_getsym(name, len, 2, 0, use->block->entry);
-    if (e != nullptr && plain_entry(e)) return export_as_used(e, b->second, use->line);
+    const locsym* used = use->block->entry;
+    found = own_entry(table_index.find(table_key(used, key)), used, 2, 0);
+    if (found == nullptr && used != nullptr) enter(used);
   }
-  // The modules used have all ended: a name none of them has stays absent
-  // (a module whose level is still being read may add to its own).
-  if (lazy.unitsym == nullptr || lazy.unitsym->modcopy != module) uses.absent.insert(key);
-  return nullptr;
+  return found;
 }
 
 // The plain names of block's own entries.
@@ -1086,22 +1146,47 @@ std::set<std::string> own_plain_names(const modblock* block) {
 // Each block once however many paths lead to it.
 using NameMemo = std::unordered_map<const modblock*, std::set<std::string>>;
 
+// The names that block makes visible through the modules it used lazily,
+// found depth first on a stack of its own (a chain of any length costs no
+// call per link); a block met again below itself (a cycle) gives nothing
+// more there.
 const std::set<std::string>& plain_names_through(const modblock* block, NameMemo& memo) {
-  auto done = memo.find(block);
-  if (done != memo.end()) return done->second;
-  std::set<std::string> names;
-  auto u = lazy.blocks.find(block);
-  if (u != lazy.blocks.end()) {
-    for (const LazyUse* use : u->second.uses) {
-      std::set<std::string> theirs = own_plain_names(use->block);
-      const std::set<std::string>& further = plain_names_through(use->block, memo);
-      theirs.insert(further.begin(), further.end());
-      for (const std::string& n : theirs) {
-        if (use->renamed.count(n) == 0 && u->second.hidden.count(n) == 0) names.insert(n);
-      }
+  struct Step {
+    const modblock* block;         // the block
+    const BlockUses* uses;         // the modules it used lazily, null when none
+    size_t next;                   // the next of them to take
+    std::set<std::string> names;   // its names so far
+  };
+  std::vector<Step> path;
+  std::unordered_set<const modblock*> on_path;
+  auto enter = [&](const modblock* b) {
+    auto u = lazy.blocks.find(b);
+    path.push_back(Step{b, u != lazy.blocks.end() ? &u->second : nullptr, 0, {}});
+    on_path.insert(b);
+  };
+  if (memo.count(block) == 0) enter(block);
+  while (!path.empty()) {
+    Step& top = path.back();
+    if (top.uses == nullptr || top.next == top.uses->uses.size()) {
+      memo[top.block] = std::move(top.names);
+      on_path.erase(top.block);
+      path.pop_back();
+      continue;
+    }
+    const LazyUse* use = top.uses->uses[top.next];
+    auto done = memo.find(use->block);
+    if (done == memo.end() && on_path.count(use->block) == 0) {
+      enter(use->block);  // its names first, then this use again
+      continue;
+    }
+    ++top.next;
+    std::set<std::string> theirs = own_plain_names(use->block);
+    if (done != memo.end()) theirs.insert(done->second.begin(), done->second.end());
+    for (const std::string& n : theirs) {
+      if (use->renamed.count(n) == 0 && top.uses->hidden.count(n) == 0) top.names.insert(n);
     }
   }
-  return memo[block] = std::move(names);
+  return memo[block];
 }
 
 // The plain names that block makes visible through the modules it used

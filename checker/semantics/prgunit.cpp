@@ -448,7 +448,7 @@ void labchk() {
   bool want138 = ropt.fdbopt || errtoberep(138);
   if (want137) {
     bool printed = false;
-    for (const LabelRec* l = labhead; l != nullptr; l = l->next) {
+    for (const LabelRec* l = labtab.head; l != nullptr; l = l->next) {
       if ((l->flags & (1 | 4 | 8 | 16)) && (l->flags & (2 | 32)) == 0) {
         report_label(137, l->refline);
         printed = true;
@@ -458,7 +458,7 @@ void labchk() {
   }
   if (want138) {
     bool printed = false;
-    for (const LabelRec* l = labhead; l != nullptr; l = l->next) {
+    for (const LabelRec* l = labtab.head; l != nullptr; l = l->next) {
       if ((l->flags & (2 | 32)) && (l->flags & (1 | 4 | 8 | 16)) == 0) {
         report_label(138, l->line);
         printed = true;

@@ -855,8 +855,11 @@ int check_namelist_group(namelist_group* g, object* unit) {
   return ok;
 }
 
-int check_exec_stmt(statement* s, object* unit) {
-  if (!s || (s->header & il_check_mark)) return 1;
+namespace {
+// Checks statement s; for an IF, *rest is its ELSE part (the next arm of an
+// ELSE IF chain), which the caller checks next, else null.
+int check_one_stmt(statement* s, object* unit, statement** rest) {
+  *rest = nullptr;
   s->header |= il_check_mark;
   int ok = 1;
   int context = stmt_context(unit);
@@ -878,7 +881,7 @@ int check_exec_stmt(statement* s, object* unit) {
       if (s->expr) s->expr->intent_in = true;
       if (s->kind == stmk_if) {
         ok &= check_exec_stmt(s->then_statement, unit);
-        ok &= check_exec_stmt(s->else_statement, unit);
+        *rest = s->else_statement;
       } else {
         ok &= check_exec_stmt(s->body_statement, unit);
       }
@@ -987,6 +990,19 @@ int check_exec_stmt(statement* s, object* unit) {
     default:
       if (s->kind >= stmk_open && s->kind <= stmk_rewind) ok = check_io_stmt(s, unit, ok);
       break;
+  }
+  return ok;
+}
+}  // namespace
+
+int check_exec_stmt(statement* s, object* unit) {
+  // The arms of an ELSE IF chain are checked one after another here, so a
+  // chain of any length takes no more stack than one IF.
+  int ok = 1;
+  while (s && !(s->header & il_check_mark)) {
+    statement* rest = nullptr;
+    ok &= check_one_stmt(s, unit, &rest);
+    s = rest;
   }
   return ok;
 }

@@ -76,7 +76,7 @@ class Merge : public CheckerSemanticsTest {
       m->offset = offset;
       m->size = getdtsize(code) > 0 ? getdtsize(code) : 4;  // default kinds: 4 bytes
       offset += m->size;
-      ComMember& node = members_.emplace_back(ComMember{m, 1, nullptr});
+      ComMember& node = members_.emplace_back(ComMember{m, 1, nullptr, nullptr});
       *tail = &node;
       tail = &node.next;
     }

@@ -16,7 +16,7 @@ void parse_unit() {
 }
 
 const LabelRec* label_rec(int32_t value) {
-  for (const LabelRec* l = labhead; l != nullptr; l = l->next) {
+  for (const LabelRec* l = labtab.head; l != nullptr; l = l->next) {
     if (l->value == value) return l;
   }
   return nullptr;

@@ -28,7 +28,7 @@ locsym* sym(const char* name) {
 }
 
 const LabelRec* find_label(int32_t value) {
-  for (const LabelRec* l = labhead; l != nullptr; l = l->next)
+  for (const LabelRec* l = labtab.head; l != nullptr; l = l->next)
     if (l->value == value) return l;
   return nullptr;
 }
