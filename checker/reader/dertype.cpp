@@ -128,8 +128,8 @@ int32_t shtype(const StmtCall& c) {
   // TYPE, PUBLIC :: name in a module whose default is PRIVATE exports it.
   if (access_bit != 0) update_access(s, access_bit);
   ++dts.structdepth;
-  dts.structs[dts.structdepth] = StructLevel{0, s, nullptr, true, labhead};
-  labhead = nullptr;
+  dts.structs[dts.structdepth] = StructLevel{0, s, nullptr, true, labtab};
+  labtab = LabelTable{};
   chk_endofline(1);
   return 0;
 }
@@ -156,7 +156,7 @@ int32_t shendtype(const StmtCall& c) {
       skip_statement();
     }
   }
-  if (dts.structs[dts.structdepth].own_labels) labhead = dts.structs[dts.structdepth].outer_labels;
+  if (dts.structs[dts.structdepth].own_labels) labtab = dts.structs[dts.structdepth].outer_labels;
   dts.structs[dts.structdepth] = StructLevel{};
   --dts.structdepth;
   return 0;

@@ -8,7 +8,6 @@
 #include "checker/reader/dispatch.h"
 
 struct locsym;
-struct LabelRec;
 
 constexpr int32_t MAX_STRUCT_LEVELS = 100;
 
@@ -19,8 +18,8 @@ struct StructLevel {
   uint8_t private_seen;     // PRIVATE given inside the definition
   locsym* type;             // the type symbol
   void* last_field;         // tail of the type's component list
-  bool own_labels;          // a TYPE definition: labhead holds its labels
-  LabelRec* outer_labels;   // then the enclosing unit's labels
+  bool own_labels;          // a TYPE definition: labtab holds its labels
+  LabelTable outer_labels;  // then the enclosing unit's labels
 };
 
 // A derived type named by TYPE(name) before its definition.

@@ -125,7 +125,7 @@ int32_t shstruct(const StmtCall& c) {
     return skip_statement(), 0;
   }
   ++dts.structdepth;
-  dts.structs[dts.structdepth] = StructLevel{0, st, nullptr, false, nullptr};
+  dts.structs[dts.structdepth] = StructLevel{0, st, nullptr, false, LabelTable{}};
   return 0;
 }
 
