@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "checker/common/error.h"
+#include "frontend/base/link_target.h"
 #include "checker/common/qmalloc.h"
 
 FlioState flio;
@@ -83,14 +84,7 @@ FILE* open_beside(const std::string& name, const char* fmode, std::string& targe
   struct stat st;
   bool there = ::stat(name.c_str(), &st) == 0;
   if (there && !S_ISREG(st.st_mode)) return std::fopen(name.c_str(), fmode);
-  std::string to = name;
-  struct stat link;
-  if (::lstat(name.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-    if (char* resolved = ::realpath(name.c_str(), nullptr)) {
-      to = resolved;
-      std::free(resolved);
-    }
-  }
+  std::string to = output_link_target(name);
   mode_t mode;
   if (there) {
     mode = st.st_mode & 07777;

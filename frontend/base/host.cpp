@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "frontend/base/diagnostics.h"
+#include "frontend/base/link_target.h"
 #include "frontend/base/pools.h"
 
 HostState host{};
@@ -339,13 +340,7 @@ FILE* open_output_file(const char* path, bool binary, bool update,
   }
   // A symbolic link keeps pointing where it did: the file it names is the
   // one replaced.
-  std::string target = path;
-  struct stat link;
-  if (lstat(path, &link) == 0 && S_ISLNK(link.st_mode))
-    if (char* resolved = realpath(path, nullptr)) {
-      target = resolved;
-      std::free(resolved);
-    }
+  std::string target = output_link_target(path);
   std::string temp;
   FILE* f = create_beside(target.c_str(), mode, &temp);
   if (!f) {
