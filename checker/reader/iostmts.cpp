@@ -351,8 +351,10 @@ int32_t ioitem_from_current(uint32_t mark) {
 
 // True when the "(" at the current column begins a format expression
 // rather than a control list: the parenthesis holds no "," at its own depth
-// and, when the statement may have a control list (READ), an operator that
-// continues the expression follows its ")" (READ ('(') // 'A)', X).
+// and an operator that continues the expression follows its ")"
+// (READ ('(') // 'A)', X); for a statement that has no control list
+// (PRINT) the "," before the list or the end of the statement may follow
+// too. PRINT (6) Y stays a control list where none may stand.
 bool format_expression_ahead(bool may_be_control_list) {
   int32_t depth = 0;
   int32_t p = tk.stacol;
@@ -367,8 +369,8 @@ bool format_expression_ahead(bool may_be_control_list) {
     if (c == ',' && depth == 1) return false;
   }
   if (p >= rsrc.statend) return false;
-  if (!may_be_control_list) return true;
   int32_t next = p + 1 < rsrc.statend ? pstat[p + 1] : 10;
+  if (!may_be_control_list && (next == ',' || next == 10)) return true;
   return next == '/' || next == '*' || next == '+' || next == '-' || next == '.' ||
          next == '<' || next == '>';
 }

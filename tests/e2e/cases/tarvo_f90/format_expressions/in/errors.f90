@@ -1,6 +1,6 @@
 ! Real misuses beside valid neighbours: a label no statement has, a format
-! constant that is not character, a control list on PRINT, and a format
-! expression with no "," before the list.
+! constant that is not character, and a control list on PRINT (a list
+! right after the parenthesis reads as one too).
 program p
   implicit none
   real :: var
