@@ -307,7 +307,6 @@ namespace {
 
 // Extra-flag bits of a module symbol in the using unit.
 constexpr uint32_t EXTRA_USE_COPIED = 0x10000;  // its entities were copied
-constexpr uint32_t EXTRA_USE_ONLY = 0x20000;    // its first USE had ONLY
 
 // One item of a USE list: a name, or OPERATOR (op) / ASSIGNMENT (=).
 struct UseName {
