@@ -4,17 +4,25 @@
 # iltool checks that IL file and regenerates the program from it as Fortran,
 # and tarvo checks hello.f90 with average.f90, which holds a deliberate
 # error, so that its report shows a message.
+# Usage: demo.sh [BIN [OUT]]: BIN holds the programs (build/bin); the outputs
+# go to examples/out, made afresh, or to OUT, a folder not there yet.
 set -u
-bin=$(cd "${1:-build/bin}" && pwd)
+bin=$(cd "${1:-build/bin}" && pwd) || exit 1
 here=$(cd "$(dirname "$0")" && pwd)
-out="$here/out"
-rm -rf "$out" && mkdir -p "$out" && cd "$out" || exit 1
+if [ $# -ge 2 ]; then
+  out=$2
+  mkdir "$out" || exit 1
+else
+  out="$here/out"
+  rm -rf "$out" && mkdir -p "$out" || exit 1
+fi
+cd "$out" || exit 1
 cp "$here/hello.f90" "$here/average.f90" . || exit 1
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-1700000000}
 export TARVOHOME="$here/../checker/data"
 
-echo "== srcfront -V hello.f90    (checks the program, writes the IL file hello.cil)"
-"$bin/srcfront" -V hello.f90; echo "(exit status $?)"
+echo "== srcfront hello.f90    (checks the program, writes the IL file hello.cil)"
+"$bin/srcfront" hello.f90; echo "(exit status $?)"
 if [ -f hello.cil ]; then
   echo
   echo "== ilshow hello.cil    (the program database)"
@@ -35,5 +43,5 @@ echo
 echo "== the text of message 126 in tarvo's message file"
 grep '^ *126 ' "$TARVOHOME/tarvo.err"
 echo
-echo "The outputs are in $out"
+echo "The outputs are in $PWD"
 exit 0
