@@ -53,7 +53,7 @@ struct EarlyReference {
   object* unit;     // the referencing unit
 };
 struct EarlyReferenceState {
-  std::vector<EarlyReference> references;
+  std::vector<EarlyReference> references;  // in the order the units were checked
 };
 EarlyReferenceState early_references;
 
@@ -875,8 +875,8 @@ void check_references_before_definitions() {
     object* g = n->routine;
     type* routine = routine_type_of(g);
     if (!routine || !routine->has_param_info) continue;
-    // An omitted optional argument of a call without actuals takes the
-    // call's place, as it would while the unit was checked.
+    // An omitted optional argument of a call without actuals is placed at
+    // the call (while its unit was checked, at the statement).
     source_pos_record statement = current_statement_pos;
     current_statement_pos = n->source_pos;
     pool_ref<expr_node> offending = nullptr;
