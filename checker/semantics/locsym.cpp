@@ -722,6 +722,9 @@ void decrease_scoping_level() {
     rd_interr("decrease_scoping_level");
   }
   pass_held_references_up(Status.scope_level);
+  // A unit left without its END work (abandoned) settles its checks here,
+  // while its symbols stand.
+  settle_dummy_attributes();
   --Status.scope_level;
   if (Status.scope_level >= 1) {
     loc_scope& lv = Scope[Status.scope_level];

@@ -81,7 +81,8 @@ bool may_gain_dummies();
 // in the report) for the END of the unit, and is dropped when sym is a
 // dummy argument by then.
 void hold_dummy_attribute(locsym* sym, int32_t col);
-// At the END of the unit of the current level: the waiting checks settled.
+// At the END of the unit of the current level (or when the level is left):
+// the waiting checks of that level and deeper ones settled.
 void settle_dummy_attributes();
 // A contained procedure's end (or an ENTRY of a module procedure): its
 // host's later contained procedures can name it with its class and type.
