@@ -559,6 +559,8 @@ int32_t get_section_subscript(locsym* sym, int32_t dim, int32_t* is_section,
     } else {
       r.flags = 0x20 | 0x2 | 0x40;
     }
+    // A function whose result's rank is not known here may return an array.
+    if (!vector && got_rank_unknown) r.flags |= 0x10;
     if (vector) {
       *is_section = 1;
       // The expression reader hands a whole array or a section back to its
@@ -635,11 +637,13 @@ static int32_t triplet_extent(const SectionSubscript& r) {
 }
 
 int32_t get_section_subscript_list(locsym* sym, int32_t* nsections, int32_t* has_triplet,
-                                   std::vector<int32_t>* extents, bool* constant) {
+                                   std::vector<int32_t>* extents, bool* constant,
+                                   bool* rank_unknown) {
   *nsections = 0;
   *has_triplet = 0;
   if (extents != nullptr) extents->clear();
   if (constant != nullptr) *constant = true;
+  if (rank_unknown != nullptr) *rank_unknown = false;
   int32_t rank = get_array_rank(sym);
   int32_t dim = 0;
   // The "(" has been read.
@@ -651,6 +655,7 @@ int32_t get_section_subscript_list(locsym* sym, int32_t* nsections, int32_t* has
     if (get_section_subscript(sym, dim, &sec, &rec) != 0) return -2;
     // A single subscript leaves its own description in the got_ globals.
     if (constant != nullptr && (sec || !got_con)) *constant = false;
+    if (rank_unknown != nullptr && (rec.flags & 0x10) != 0) *rank_unknown = true;
     if (sec) {
       ++*nsections;
       *has_triplet = 1;
@@ -962,8 +967,11 @@ uint32_t getvar(uint32_t accepted, varout* out) {
     getokn();
     if (is_array) {
       int32_t nsec = 0, trip = 0;
-      if (get_section_subscript_list(sym, &nsec, &trip, &extents.v, &constant_subscripts) != 0)
+      bool subscript_rank_unknown = false;
+      if (get_section_subscript_list(sym, &nsec, &trip, &extents.v, &constant_subscripts,
+                                     &subscript_rank_unknown) != 0)
         return 0;
+      if (subscript_rank_unknown) o.rank_unknown = true;
       if (nsec > 0) {
         section = true;
         rank = nsec;
@@ -1079,7 +1087,11 @@ uint32_t getvar(uint32_t accepted, varout* out) {
       if (pstat[tk.stacol] == '(') {
         getokn();
         int32_t nsec = 0, trip = 0;
-        if (get_section_subscript_list(found, &nsec, &trip) != 0) return 0;
+        bool subscript_rank_unknown = false;
+        if (get_section_subscript_list(found, &nsec, &trip, nullptr, nullptr,
+                                       &subscript_rank_unknown) != 0)
+          return 0;
+        if (subscript_rank_unknown) o.rank_unknown = true;
         part_rank = nsec;
         if (part_rank > 0) o.nelem = 0;
       } else {

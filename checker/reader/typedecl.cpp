@@ -645,11 +645,19 @@ void named_constant(locsym* s, int32_t vcol, int32_t namecol) {
 // Gives a declared entity its type, reporting a second declaration.
 void chk_vardec(locsym* s, const dtdesc& d, uint32_t attrs, const ArraySpec* dims, int32_t col) {
   // Each attribute of the statement against what the symbol is and holds.
+  bool dummy_check_held = false;
   for (uint32_t rest = attrs; rest != 0;) {
     uint32_t bit = rest & (~rest + 1);
     if (bit & AB_INTENT) bit = attrs & AB_INTENT;
     rest &= ~bit;
     int32_t conflict = attr_symbol_conflict(bit, s);
+    // INTENT or OPTIONAL for a name that a later ENTRY may still make a
+    // dummy argument: checked at the unit's END.
+    if (conflict == 632 && may_gain_dummies()) {
+      if (!dummy_check_held) hold_dummy_attribute(s, col);
+      dummy_check_held = true;
+      continue;
+    }
     if (conflict != 0) {
       msg_at(conflict, col);
       break;

@@ -253,8 +253,9 @@ void prgend() {
   if (unit.body_begin != 0 && unit.rtn_end == 0) unit.rtn_end = unit.rtn_begin;
   restore_results();
   if (Status.scope_level < 1 || Status.scope_level > MAX_SCOPES) return;
-  // The unit's contained procedures are all read now.
+  // The unit's contained procedures are all read now, and its dummies.
   settle_held_references();
+  settle_dummy_attributes();
   if (Status.scope_level == 1) modtbl_lazy_settle();
   bool module = unit.prgtyp == 12;
   for (locsym* s = Scope[Status.scope_level].head; s != nullptr; s = s->snext) {
