@@ -92,6 +92,7 @@ int32_t shentry(const StmtCall& c) {
   if (!add_entry(s)) return skip_statement(), 0;
   flaguse(s, QB_SET | QB_DECL, namecol);
   s->owner = prgnam;
+  s->extra |= EXTRA_ENTRY_NAME;
   // An entry of a module procedure is a procedure of the module: the
   // module's other procedures may reference it before it is read.
   if (Status.scope_level >= 2) note_contained_end(s);
