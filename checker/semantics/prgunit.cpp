@@ -319,7 +319,12 @@ void prgend() {
   if (Status.interface == 0 && Status.scope_level == 2 && prgnam != nullptr) intf_modproc_end(prgnam);
   // A module procedure: the module table's copies take its class and type
   // (known only now, from its result).
-  if (f != nullptr && unit.prgtyp != 12) adjust_intf_sc(f);
+  if (f != nullptr && unit.prgtyp != 12) {
+    adjust_intf_sc(f);
+    // Its ENTRY names are module procedures of their own.
+    for (locsym* s = Scope[Status.scope_level].head; s != nullptr; s = s->snext)
+      if ((s->extra & EXTRA_ENTRY_NAME) && s->owner == f) adjust_intf_sc(s);
+  }
   if (f != nullptr && Status.scope_level >= 2) note_contained_end(f);
 }
 
