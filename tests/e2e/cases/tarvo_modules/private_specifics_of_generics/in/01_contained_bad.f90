@@ -1,5 +1,6 @@
-! TADD is not visible in module USER: 136 at it in the contained
-! procedure, shown in its place at the module's END (line 10).
+! TADD and TSCALE are not visible in module USER: 136 at each in the
+! contained procedure, shown in its place at the module's END (lines 11
+! and 12).
 module user
   use vec
   implicit none
@@ -8,5 +9,6 @@ contains
     type(t), intent(inout) :: x
     x = x + x
     x = tadd(x, x)
+    x = tscale(x, 2.0)
   end subroutine s
 end module user

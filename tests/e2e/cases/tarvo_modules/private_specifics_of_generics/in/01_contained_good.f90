@@ -1,4 +1,4 @@
-! The generic "+" and the public specific TADDS.
+! The generics "+" and STRETCH, and the public specific TADDS.
 module user
   use vec
   implicit none
@@ -8,5 +8,6 @@ contains
     x = x + x
     x = tadds(x, 1.0)
     x = x + 2.0
+    x = stretch(x, 2.0)
   end subroutine s
 end module user
