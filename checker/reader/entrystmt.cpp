@@ -56,8 +56,9 @@ bool add_entry(locsym* s) {
 // variable).
 bool access_only(const locsym* s) {
   bool untyped = s->type.code == 0 || (s->props & CP_TYPIMP) != 0;
+  bool access = (s->attrib & ~(ATTR_PUBLIC | ATTR_PRIVATE)) == 0;
   return (s->sclass == SC_UNK || s->sclass == SC_VAR) && untyped && s->arrspec == nullptr &&
-         (s->usage & ~static_cast<uint32_t>(QB_DECL)) == 0 && (s->attrib & ~(ATTR_PUBLIC | ATTR_PRIVATE)) == 0;
+         (s->usage & ~static_cast<uint32_t>(QB_DECL)) == 0 && access;
 }
 
 }  // namespace
