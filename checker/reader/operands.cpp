@@ -214,6 +214,18 @@ void type_implicitly(locsym* sym, int32_t col, bool maybe_interface, bool refere
   if (maybe_interface) sym->props |= CP_TYPIMP;
 }
 
+// The type of a function reference of no declared type: the one a host's
+// interface body gives it, else the implicit one (136 at the name under
+// IMPLICIT NONE).
+void type_function_reference(locsym* sym, int32_t col) {
+  if (sym->type.code != 0) return;
+  const locsym* host_body = intf_host_body(sym->name);
+  if (host_body != nullptr && host_body->type.code != 0) sym->type = host_body->type;
+  if (sym->type.code == 0)
+    type_implicitly(sym, col, (unit.had_interface && intf_body_named(sym->name)) || host_body != nullptr,
+                    true);
+}
+
 }  // namespace
 
 namespace {
@@ -929,7 +941,12 @@ uint32_t getvar(uint32_t accepted, varout* out) {
       }
       locsym* replacement = nullptr;
       int32_t rc = arglist(sym, (accepted & 0x20u) != 0 ? 1 : 0, &replacement);
-      if (rc == 0) return 0;
+      if (rc == 0) {
+        // A list that ends the reference early still leaves a name that
+        // needs its type, reported at the name.
+        if (replacement == nullptr) type_function_reference(sym, col);
+        return 0;
+      }
       // A generic of an intrinsic's name may hand the reference to the
       // intrinsic: the reference goes on with the intrinsic's copy.
       if (replacement != nullptr) {
@@ -948,10 +965,7 @@ uint32_t getvar(uint32_t accepted, varout* out) {
       }
       if (replacement != nullptr) return 0x100;
       // A function whose interface body a host holds has the type it gives.
-      const locsym* host_body = sym->type.code == 0 ? intf_host_body(sym->name) : nullptr;
-      if (host_body != nullptr && host_body->type.code != 0) sym->type = host_body->type;
-      if (sym->type.code == 0)
-        type_implicitly(sym, col, unit.had_interface || host_body != nullptr, true);
+      type_function_reference(sym, col);
       flaguse(sym, QB_CALLED, col);
       // In Fortran 90 the function may return an array: its interface, if
       // any, is not read here.
