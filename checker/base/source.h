@@ -29,6 +29,12 @@ extern unsigned char wbreaks[PSTAT_SIZE]; // 1: blanks before; 2: line break
 extern uint16_t pcols[PSTAT_SIZE];        // source column (from 0)
 extern uint16_t pcont[PSTAT_SIZE];        // physical line index (0 initial)
 
+// Position of the last byte of the character constant whose kind byte
+// stands at p, so that a scan's ++p steps past the whole constant.
+inline int32_t packed_constant_last(int32_t p) {
+  return p + CONST_OVERHEAD + ((pstat[p + 1] << 8) | pstat[p + 2]) - 1;
+}
+
 // Facts about the current and previous statement (words of CurStmt).
 enum StmtWord : int32_t {
   CS_KEYROW = 0,   // matched keyword row (index + 1, 0 for none)

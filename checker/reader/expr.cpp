@@ -338,7 +338,7 @@ int32_t itacolon() {
   for (int32_t p = tk.stacol - 1; p < rsrc.statend && p < PSTAT_SIZE; ++p) {
     int32_t c = pstat[p];
     if (c == 'a' || c == 'q' || c == 'h') {
-      p += CONST_OVERHEAD + ((pstat[p + 1] << 8) | pstat[p + 2]) - 1;
+      p = packed_constant_last(p);
       continue;
     }
     if (c == 10) break;
@@ -513,7 +513,7 @@ bool implied_do_at(int32_t p) {
   for (; p < rsrc.statend; ++p) {
     int32_t c = pstat[p];
     if (c == 'a' || c == 'q' || c == 'h') {
-      p += CONST_OVERHEAD + ((pstat[p + 1] << 8) | pstat[p + 2]) - 1;
+      p = packed_constant_last(p);
       continue;
     }
     if (c == '(') ++depth;

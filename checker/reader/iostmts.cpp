@@ -294,7 +294,7 @@ bool implied_do_ahead() {
   for (int32_t p = tk.stacol; p < rsrc.statend && depth > 0; ++p) {
     int32_t c = pstat[p];
     if (c == 'a' || c == 'q' || c == 'h') {
-      p += CONST_OVERHEAD + ((pstat[p + 1] << 8) | pstat[p + 2]) - 1;
+      p = packed_constant_last(p);
       continue;
     }
     if (c == '(') ++depth;
@@ -361,7 +361,7 @@ bool format_expression_ahead(bool may_be_control_list) {
   for (; p < rsrc.statend; ++p) {
     int32_t c = pstat[p];
     if (c == 'a' || c == 'q' || c == 'h') {
-      p += CONST_OVERHEAD + ((pstat[p + 1] << 8) | pstat[p + 2]) - 1;
+      p = packed_constant_last(p);
       continue;
     }
     if (c == '(') ++depth;
