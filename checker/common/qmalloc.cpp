@@ -356,7 +356,7 @@ void on_failed_new() { qm_out_of_memory(); }
 
 }  // namespace
 
-void qm_out_of_memory() {
+void qm_out_of_memory(const char* text) {
   if (oom_reporting) {
     // Memory ran out again while the first failure was reported.
     static const char text[] = "\ntarvo (fatal): out of memory\n";
@@ -369,7 +369,7 @@ void qm_out_of_memory() {
   oom_reserve = nullptr;
   ikeepnoneonfatal();
   errno = ENOMEM;
-  errf("@F-NOMEM", "\nout of memory");
+  errf("@F-NOMEM", text);
   std::exit(fatal_exit_status);  // not reached: the fatal message ends the run
 }
 
