@@ -14,6 +14,8 @@ constexpr int32_t RAW_LIMIT = 31850;      // raw text beyond this: message 98
 constexpr int32_t MAX_STMT_LINES = 1000;  // per-line tables
 constexpr int32_t LINE_LIMIT = 999;       // lines of one statement: message 98
 constexpr int32_t MAX_LINE = 132;         // characters kept of one line
+constexpr int32_t PHYSICAL_LINE_LIMIT = 1 << 20;  // characters read of one line: beyond,
+                                                 // message 98 and the file ends there
 constexpr int32_t MAX_INCLUDE = 10;       // open INCLUDE levels
 
 // A character constant inside pstat: kind byte ('a', 'q' or 'h'), length
