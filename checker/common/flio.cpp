@@ -175,11 +175,11 @@ extern "C" void on_ending_signal(int sig) {
   ::raise(sig);  // delivered when the handler returns, the signal unblocked
 }
 
-// A signal that the run was started with ignored (nohup) stays ignored.
+// A hangup that the run was started with ignored (nohup) stays ignored.
 void install_signal_handlers() {
   for (int sig : ending_signals) {
     struct sigaction old {};
-    if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
+    if (sig == SIGHUP && (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN)) continue;
     struct sigaction action {};
     action.sa_handler = on_ending_signal;
     sigemptyset(&action.sa_mask);
