@@ -119,7 +119,8 @@ void lock_table() {
   // it through a symbolic link and runs that name it directly share one lock.
   std::string table = munch(lbtfilnam.c_str(), ".lbt");
   std::string target = output_link_target(table);
-  std::string lock = (target.empty() ? table : target) + ".lock";
+  if (target.empty()) return;  // a looping link: no table to read or save
+  std::string lock = target + ".lock";
   int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) return;
   while (::flock(fd, LOCK_EX) != 0) {
