@@ -14,7 +14,6 @@
 
 #include "frontend/base/diagnostics.h"
 #include "frontend/base/host.h"
-#include "frontend/base/il_output.h"
 #include "frontend/base/pools.h"
 #include "frontend/ilfile/il_file.h"
 #include "frontend/ilfile/il_listings.h"
@@ -77,11 +76,14 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "iltool: %s is a module file; copy takes an IL file\n", argv[2]);
       return 4;
     }
+    // OUT is written beside its place and put there only when whole: a copy
+    // that fails (a full disk, the file-size limit) leaves the earlier OUT
+    // as it was.
     bool cannot_open = false, invalid = false;
     FILE* out = open_output_file(argv[3], true, false, &cannot_open, &invalid);
     if (!out) command_line_error_opening("cannot open IL output file %s", argv[3], errno);
-    il_output_set(out, argv[3]);
-    il_write(header);
+    il_write_graph(out, header, false);
+    if (!close_output_file(out)) catastrophe_here(261, {"intermediate language"});
     return 0;
   }
   if (argc == 3 && is(argv[1], "check")) {

@@ -7,8 +7,10 @@
 
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include "checker/base/errmsg.h"
 #include "checker/base/out.h"
@@ -19,6 +21,7 @@
 #include "checker/common/glo.h"
 #include "checker/common/qmalloc.h"
 #include "checker/common/tlink.h"
+#include "frontend/base/link_target.h"
 
 const swtrow swttbl[] = {
 #define SWITCH(name, letter, kind, slot, help) {name, letter, kind, slot, help},
@@ -77,6 +80,30 @@ constexpr char cpp_include[] = "-I/usr/lang/SC0.0/include";
 
 std::array<swtval, nslots> slots;   // the switch values of the run
 int files_depth = 0;                // FILES files being read inside others
+
+// The files a run names: no output may be one of its sources or another of
+// its outputs, or writing it would destroy that file.
+struct RunFiles {
+  std::vector<std::string> sources;  // the source files named (command line, FILES)
+  std::vector<std::string> outputs;  // the outputs claimed so far, as named
+};
+RunFiles run_files;
+
+// An output of the run, claimed before anything is written to it: the same
+// file as a source or as an output claimed before ends the run with a fatal
+// message naming both, and every output is abandoned, reports included, so
+// that every file stays as it was.
+void claim_output(const std::string& name) {
+  auto refuse = [&](const char* what, const std::string& other) {
+    ikeepnoneonfatal();
+    tarvoerr("F-SAMEFILE", "\ncan't write to " + name + ": it is the same file as " + what + " " + other);
+  };
+  for (const std::string& source : run_files.sources)
+    if (same_output_file(name, source)) refuse("source", source);
+  for (const std::string& output : run_files.outputs)
+    if (same_output_file(name, output)) refuse("output", output);
+  run_files.outputs.push_back(name);
+}
 
 void clear_slots() {
   for (auto& s : slots) s = swtval{1, {}, 0, std::string(), -1};
@@ -422,6 +449,7 @@ void tvxopen(const std::string& name) {
     tarvoerr("F-TVXFILE", "Can't specify multiple TVX output files");
   }
   if (name.empty()) tarvoerr("F-TVXFILE", "No TVX output file specified");
+  claim_output(name);
   tvx_filename = name;
   CTVX_Init(name.c_str());
 }
@@ -450,6 +478,7 @@ int domiscargs() {
         mkdep_opt = 1;
         if (hasarg && !arg.empty()) {
           mkdep_fname = arg + ".dep";
+          claim_output(mkdep_fname);
           mkdep_output = txtopn(mkdep_fname.c_str(), FM_WRITE, nullptr);
           if (mkdep_output == 0) errf("@E-STMOPN", "can't open %s as output", mkdep_fname);
         }
@@ -531,6 +560,7 @@ int openoutput(const std::string& name) {
 
 void cmmdline_reset() {
   clear_slots();
+  run_files = RunFiles{};
   switchtbl = nullptr;
   files_depth = 0;
   compiler = 8;
@@ -761,11 +791,19 @@ int readcmmd(swtval*& sw, int argc, char** argv, tlink* srclist) {
   if (!configfile(sw, srclist, nullptr, 0, 0)) return 1;
   if (!cmmdparse(sw, argc > 1 ? argc - 1 : 0, argv + 1, srclist, nullptr, LV_COMMAND)) return 1;
 
+  run_files = RunFiles{};
+  if (srclist != nullptr)
+    for (const tlinknode* n = srclist->first; n != nullptr; n = n->next)
+      run_files.sources.emplace_back(static_cast<const char*>(n->value));
+
   // 2. The standard output redirected, to a new file that replaces the
   // named one when the run has written it whole.
   if (const swvalue* v = firstvalue(SL_STDOUT)) {
+    claim_output(v->text);
     if (!redirect_stdout(v->text.c_str())) {
-      std::fputs("Error: Invalid -o setting\n", stderr);
+      int err = errno;
+      std::fprintf(stderr, "Error: Invalid -o setting: can't create %s (%s)\n", v->text.c_str(),
+                   std::strerror(err));
       std::exit(fatal_exit_status);
     }
   }
@@ -836,6 +874,7 @@ int readcmmd(swtval*& sw, int argc, char** argv, tlink* srclist) {
     }
     libopt = 1;
     lbtfilnam = v->text;
+    claim_output(munch(lbtfilnam.c_str(), ".lbt"));
   } else {
     libopt = 0;
   }
@@ -931,10 +970,13 @@ int readcmmd(swtval*& sw, int argc, char** argv, tlink* srclist) {
   int unit = 0;
   if (const swvalue* v = firstvalue(SL_SPLIT)) {
     base = v->text;
+    for (const char* ext : {".lnt", ".stt", ".xrf"}) claim_output(base + ext);
     unit = openoutput(base + ".lnt");
   } else if (const swvalue* o = firstvalue(SL_OUTPUT)) {
+    claim_output(with_lnt(o->text));
     unit = openoutput(with_lnt(o->text));
   } else if (sumopt) {
+    claim_output("tarvo.lnt");
     unit = openoutput("tarvo.lnt");
   } else {
     unit = rpt.outputunit;

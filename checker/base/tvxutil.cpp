@@ -213,7 +213,7 @@ void CTVX_Init(const char* filename) {
   // that fails leaves the earlier database as it was.
   int unit = txtopn(filename, FM_WRITE, nullptr);
   if (unit == 0) {
-    tarvoerr("F-TVXFILE", "Can't create TVX output file");
+    errf("@F-TVXFILE", "Can't create TVX output file %s", filename);
     return;
   }
   tvxstate.unit = unit;

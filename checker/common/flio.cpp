@@ -4,6 +4,7 @@
 #include "checker/common/flio.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,7 +27,31 @@ constexpr int record_buffer = 512;
 constexpr int write_retries = 11;
 constexpr int drop_piece = 300;
 
+// The signals that end a run from outside: an interrupt (Ctrl-C), a
+// termination request and a closed terminal's hangup.
+constexpr int ending_signals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Holds the ending signals back while it lives, so that the handler never
+// sees a new file that is made but not yet recorded in its unit, or a name
+// that is being forgotten.
+class HeldSignals {
+ public:
+  HeldSignals() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (int sig : ending_signals) sigaddset(&held, sig);
+    sigprocmask(SIG_BLOCK, &held, &previous_);
+  }
+  ~HeldSignals() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+  HeldSignals(const HeldSignals&) = delete;
+  HeldSignals& operator=(const HeldSignals&) = delete;
+
+ private:
+  sigset_t previous_;
+};
+
 void end_outputs_at_exit();
+void install_signal_handlers();
 
 qlist* flio_pool() {
   static bool exit_hook = false;
@@ -35,6 +60,7 @@ qlist* flio_pool() {
     // all: a report they complete is whole when it is put in place.
     exit_hook = true;
     std::atexit(end_outputs_at_exit);
+    install_signal_handlers();
   }
   if (flio.pool == nullptr) flio.pool = qcreate(1, "flio");
   return flio.pool;
@@ -70,6 +96,15 @@ int make_temp(std::string& path) {
   return fd;
 }
 
+// Removes the new file that open_beside made and no unit has taken.
+void forget_pending_temp() {
+  HeldSignals held;
+  if (flio.pending_temp == nullptr) return;
+  ::unlink(flio.pending_temp);
+  std::free(flio.pending_temp);
+  flio.pending_temp = nullptr;
+}
+
 // Opens name for writing ("w", "w+", "w+b"...). The stream writes a new file
 // beside it, "NAME.XXXXXX" (temp), which is to be renamed over target: name,
 // or the file that name links to, so that a symbolic link stays a link. The
@@ -85,6 +120,7 @@ FILE* open_beside(const std::string& name, const char* fmode, std::string& targe
   bool there = ::stat(name.c_str(), &st) == 0;
   if (there && !S_ISREG(st.st_mode)) return std::fopen(name.c_str(), fmode);
   std::string to = output_link_target(name);
+  if (to.empty()) return nullptr;  // a looping link (errno ELOOP)
   mode_t mode;
   if (there) {
     mode = st.st_mode & 07777;
@@ -94,15 +130,21 @@ FILE* open_beside(const std::string& name, const char* fmode, std::string& targe
     mode = 0666 & ~mask;
   }
   std::string fresh = to + ".XXXXXX";
-  int fd = ::mkstemp(fresh.data());
-  if (fd < 0) return nullptr;
+  int fd;
+  {
+    // Recorded as it is made, until the unit takes it (keep_new_file).
+    HeldSignals held;
+    fd = ::mkstemp(fresh.data());
+    if (fd < 0) return nullptr;
+    flio.pending_temp = ::strdup(fresh.c_str());
+  }
   if (::fchmod(fd, mode) != 0) {
   }  // the new file stays private at worst
   FILE* fp = ::fdopen(fd, fmode);
   if (fp == nullptr) {
     int err = errno;
     ::close(fd);
-    ::unlink(fresh.c_str());
+    forget_pending_temp();
     errno = err;
     return nullptr;
   }
@@ -111,16 +153,65 @@ FILE* open_beside(const std::string& name, const char* fmode, std::string& targe
   return fp;
 }
 
+// The unit takes the new file made by open_beside (temp, to replace target
+// when whole), so that from now on the unit removes it.
+void keep_new_file(fileunit& u, const std::string& target, const std::string& temp) {
+  qlist* pool = flio_pool();
+  char* t = qstore(pool, target);
+  char* n = qstore(pool, temp);
+  HeldSignals held;
+  u.target = t;
+  u.temp = n;
+  std::free(flio.pending_temp);
+  flio.pending_temp = nullptr;
+}
+
+// An ending signal: the new files of the outputs go (the files they were to
+// replace stay as they were), then the signal ends the process as it would
+// have without the handler. Only async-signal-safe calls.
+extern "C" void on_ending_signal(int sig) {
+  flio_remove_temporaries();
+  ::signal(sig, SIG_DFL);
+  ::raise(sig);  // delivered when the handler returns, the signal unblocked
+}
+
+// A hangup that the run was started with ignored (nohup) stays ignored.
+void install_signal_handlers() {
+  for (int sig : ending_signals) {
+    struct sigaction old {};
+    if (sig == SIGHUP && (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN)) continue;
+    struct sigaction action {};
+    action.sa_handler = on_ending_signal;
+    sigemptyset(&action.sa_mask);
+    for (int other : ending_signals) sigaddset(&action.sa_mask, other);
+    action.sa_flags = 0;
+    sigaction(sig, &action, nullptr);
+  }
+}
+
 // Forgets the new file of an output written beside its file, removing it
 // unless it was put in place; errno stays.
 void drop_new_file(fileunit& u, bool remove = true) {
   if (u.temp == nullptr) return;
   int err = errno;
+  HeldSignals held;
   if (remove) ::unlink(u.temp);
   qfree(u.temp);
   qfree(u.target);
   u.temp = u.target = nullptr;
   errno = err;
+}
+
+// Removes the preprocessor's files of the source being read, if any, and
+// forgets their names.
+void forget_cpp_temps() {
+  HeldSignals held;
+  for (char*& name : flio.cpp_temps) {
+    if (name == nullptr) continue;
+    ::unlink(name);
+    std::free(name);
+    name = nullptr;
+  }
 }
 
 void release_unit(fileunit& u) {
@@ -137,7 +228,7 @@ void end_outputs_at_exit() {
   for (int i = 1; i <= maxunits; ++i) {
     fileunit& u = flio.units[i];
     if (u.kind == FK_FREE || u.temp == nullptr) continue;
-    bool whole = u.keep_on_fatal_end && !u.failed && u.fp != nullptr &&
+    bool whole = u.keep_on_fatal_end && !flio.keep_none_on_fatal && !u.failed && u.fp != nullptr &&
                  std::fflush(u.fp) == 0 && std::ferror(u.fp) == 0;
     if (u.fp != nullptr && u.fp != stdout && u.fp != stderr) {
       if (std::fclose(u.fp) != 0) whole = false;
@@ -145,6 +236,8 @@ void end_outputs_at_exit() {
     }
     drop_new_file(u, !(whole && ::rename(u.temp, u.target) == 0));
   }
+  forget_cpp_temps();
+  forget_pending_temp();
 }
 
 // Bit-packed streams: one bit 0 for a zero byte, else a bit 1 and the byte.
@@ -196,6 +289,9 @@ void flio_reset() {
     if (u.temp != nullptr) ::unlink(u.temp);
     u = fileunit{};
   }
+  forget_cpp_temps();
+  forget_pending_temp();
+  flio.keep_none_on_fatal = false;
   flio.pool = nullptr;
   flio.failedname.clear();
   flio.pass = 0;
@@ -206,6 +302,18 @@ void flio_reset() {
   flio.stdout_unit = 0;
   flio.stdout_name.clear();
 }
+
+void flio_remove_temporaries() {
+  for (int i = 1; i <= maxunits; ++i) {
+    const char* temp = flio.units[i].temp;
+    if (temp != nullptr) ::unlink(temp);
+  }
+  for (const char* name : flio.cpp_temps)
+    if (name != nullptr) ::unlink(name);
+  if (const char* pending = flio.pending_temp) ::unlink(pending);
+}
+
+void ikeepnoneonfatal() { flio.keep_none_on_fatal = true; }
 
 int getfi() {
   for (int i = 1; i <= maxunits; ++i) {
@@ -242,7 +350,7 @@ bool redirect_stdout(const char* name) {
   int err = errno;
   std::fclose(fp);
   if (!ok) {
-    if (!temp.empty()) ::unlink(temp.c_str());
+    forget_pending_temp();
     errno = err;
     return false;
   }
@@ -251,10 +359,7 @@ bool redirect_stdout(const char* name) {
   drop_new_file(u);
   qfree(u.name);
   u.name = qstore(pool, name);
-  if (!temp.empty()) {
-    u.target = qstore(pool, target);
-    u.temp = qstore(pool, temp);
-  }
+  if (!temp.empty()) keep_new_file(u, target, temp);
   u.keep_on_fatal_end = true;
   flio.stdout_name = name;
   return true;
@@ -311,10 +416,7 @@ int iopen(const char* name, int mode, const char* ext, int bufsize) {
     std::setvbuf(fp, u.buf, _IOFBF, static_cast<size_t>(bufsize));
   }
   u.temporary = temporary;
-  if (!temp.empty()) {
-    u.target = qstore(pool, target);
-    u.temp = qstore(pool, temp);
-  }
+  if (!temp.empty()) keep_new_file(u, target, temp);
   // An output named by the run may be written through its stream (the
   // program database is): a failing close loses it whatever wrote to it.
   u.written = !temporary && (mode & FM_WRITE);
@@ -346,14 +448,20 @@ std::string vtmpnam() {
 }
 
 int cppopn(const char* source) {
-  std::string outname = vtmpnam();
-  std::string diagname = vtmpnam();
+  std::string outname, diagname;
+  {
+    // Recorded as they are made, so that an ending signal removes them.
+    HeldSignals held;
+    outname = vtmpnam();
+    diagname = vtmpnam();
+    flio.cpp_temps[0] = ::strdup(outname.c_str());
+    flio.cpp_temps[1] = ::strdup(diagname.c_str());
+  }
   // The arguments are passed as they are, so a -D value or an include
   // directory may hold blanks.
   std::vector<std::string> words = flio.cppargs;
   if (words.empty()) {
-    ::unlink(outname.c_str());
-    ::unlink(diagname.c_str());
+    forget_cpp_temps();
     flio.failedname = source;
     return 0;
   }
@@ -401,14 +509,14 @@ int cppopn(const char* source) {
   }
   ::unlink(diagname.c_str());
   int unit = txtopn(outname.c_str(), 0, nullptr);
+  // The open stream keeps the text once its name is gone.
+  forget_cpp_temps();
   if (unit != 0) {
-    ::unlink(outname.c_str());
     flio.units[unit].temporary = true;
     return unit;
   }
   if (flio.localpass) errf("@W-CPPOPN", "can't find cpp output for source file %s", source);
   flio.failedname = source;
-  ::unlink(outname.c_str());
   return 0;
 }
 
@@ -617,10 +725,6 @@ void iabandon(int unit) {
 }
 
 void ikeeponfatal(int unit) { open_unit(unit, "ikeeponfatal").keep_on_fatal_end = true; }
-
-void ikeepnoneonfatal() {
-  for (int i = 1; i <= maxunits; ++i) flio.units[i].keep_on_fatal_end = false;
-}
 
 std::string getwrittenfn(int unit) {
   fileunit& u = open_unit(unit, "getwrittenfn");

@@ -5,7 +5,8 @@
 // name removed at once). Failures become coded messages naming the file.
 // A named file opened for writing is written as a new file beside it
 // ("NAME.XXXXXX") and renamed over it when it is closed whole, so that a run
-// that fails leaves the earlier file as it was.
+// that fails leaves the earlier file as it was; an interrupt, a termination
+// request or a hangup removes those new files before it ends the process.
 #pragma once
 #include <cstdint>
 #include <cstdio>
@@ -58,6 +59,11 @@ struct FlioState {
   int stdout_unit;               // unit bound to the standard output, 0 none
   std::string stdout_name;       // what the standard output writes: "stdout",
                                  // or the file it was redirected to
+  bool keep_none_on_fatal;       // a fatal end puts no report in place either
+  char* pending_temp;            // a new file beside an output that no unit
+                                 // has taken yet (heap copy), else null
+  char* cpp_temps[2];            // the preprocessor's output and message files
+                                 // while a source goes through it (heap copies)
 };
 extern FlioState flio;
 void flio_reset();  // close every unit, forget all state (tests)
@@ -84,9 +90,15 @@ void iabandon(int unit);
 // A report: should the run end at a fatal message, what it holds is put in
 // place (unless a write to it failed); other outputs are then abandoned.
 void ikeeponfatal(int unit);
-// At an exhausted heap: no output being written, the report included, is
-// put in place when the run ends, so every earlier file stays as it was.
+// From now on a fatal end puts no report in place either: every output of
+// the run is abandoned and every file it names stays as it was (an exhausted
+// heap, an output that is the same file as a source or another output).
 void ikeepnoneonfatal();
+// Removes the new files of the open outputs and the preprocessor's files:
+// what a run that is ending leaves of its own. Async-signal-safe (the
+// handler of SIGINT, SIGTERM and SIGHUP calls it before the signal ends the
+// process); the units stay as they are.
+void flio_remove_temporaries();
 // The file that the unit writes now: the new file of an output written beside
 // its file, else the unit's name.
 std::string getwrittenfn(int unit);

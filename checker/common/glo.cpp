@@ -19,6 +19,7 @@
 #include "checker/common/mystring.h"
 #include "checker/common/qmalloc.h"
 #include "checker/common/symtable.h"
+#include "frontend/base/link_target.h"
 
 std::string lbtfilnam;
 
@@ -114,7 +115,12 @@ int table_lock = -1;
 
 void lock_table() {
   if (table_lock >= 0) return;
-  std::string lock = munch(lbtfilnam.c_str(), ".lbt") + ".lock";
+  // Beside the table itself, where its new file is made too: runs that name
+  // it through a symbolic link and runs that name it directly share one lock.
+  std::string table = munch(lbtfilnam.c_str(), ".lbt");
+  std::string target = output_link_target(table);
+  if (target.empty()) return;  // a looping link: no table to read or save
+  std::string lock = target + ".lock";
   int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) return;
   while (::flock(fd, LOCK_EX) != 0) {

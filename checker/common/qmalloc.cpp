@@ -362,6 +362,7 @@ void qm_out_of_memory(const char* text) {
     static const char text[] = "\ntarvo (fatal): out of memory\n";
     ssize_t ignored = ::write(STDERR_FILENO, text, sizeof text - 1);
     (void)ignored;
+    flio_remove_temporaries();  // the exit routines do not run: no new file stays
     ::_exit(fatal_exit_status);
   }
   oom_reporting = true;

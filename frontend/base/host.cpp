@@ -243,11 +243,12 @@ bool valid_output_name(const char* path) {
   const char* source = host.source_name;
   if (source) {
     if (std::strcmp(path, source) == 0) return false;
-    struct stat out_st, src_st;
-    if (stat(path, &out_st) == 0) {
-      bool have_source = std::strcmp(source, "-") == 0 ? fstat(STDIN_FILENO, &src_st) == 0
-                                                        : stat(source, &src_st) == 0;
-      if (have_source && same_file(out_st, src_st)) return false;
+    if (std::strcmp(source, "-") == 0) {
+      struct stat out_st, src_st;
+      if (stat(path, &out_st) == 0 && fstat(STDIN_FILENO, &src_st) == 0 && same_file(out_st, src_st))
+        return false;
+    } else if (same_output_file(path, source)) {
+      return false;
     }
   }
   const char* base = path + directory_length(path);
@@ -341,6 +342,10 @@ FILE* open_output_file(const char* path, bool binary, bool update,
   // A symbolic link keeps pointing where it did: the file it names is the
   // one replaced.
   std::string target = output_link_target(path);
+  if (target.empty()) {  // a looping link: errno says so
+    *cannot_open = true;
+    return nullptr;
+  }
   std::string temp;
   FILE* f = create_beside(target.c_str(), mode, &temp);
   if (!f) {

@@ -95,8 +95,8 @@ std::string open_failure_cause(const char* path, int err);
 FILE* open_input_file(const char* path, bool* not_found, bool* not_regular,
                       bool* empty_name, bool binary);
 FILE* reopen_for_reading(const char* path);
-// Refuses the source file itself (same name, or same device and inode) and
-// names whose first extension is ".a" or ".f".
+// Refuses the source file itself (same name, or the same file by
+// same_output_file) and names whose first extension is ".a" or ".f".
 bool valid_output_name(const char* path);
 // Opens "w", "wb", "w+" or "w+b" when the name is valid. The stream writes
 // a new file beside path ("PATH.XXXXXX") that close_output_file renames over

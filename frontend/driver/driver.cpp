@@ -229,6 +229,7 @@ void open_il_output() {
   sigemptyset(&held);
   sigaddset(&held, SIGINT);
   sigaddset(&held, SIGTERM);
+  sigaddset(&held, SIGHUP);
   sigprocmask(SIG_BLOCK, &held, &previous);
   bool cannot_open, invalid;
   FILE* f = open_output_file(name, true, false, &cannot_open, &invalid);

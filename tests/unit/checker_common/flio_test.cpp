@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "tests/unit/checker_common/common_fixture.h"
 
@@ -235,6 +238,34 @@ TEST_F(FileUnits, WorkingDirectoryAndSameFile) {
   EXPECT_EQ(fdsame(a, -1), 0);
   ::close(a);
   ::close(b);
+}
+
+// What an ending signal leaves: the new files of the open outputs go, the
+// files they were to replace stay as they were, and nothing else is touched.
+TEST_F(FileUnits, RemovingTemporariesLeavesTheEarlierFiles) {
+  write_file("rep.txt", "earlier report");
+  write_file("src.f", "      END\n");
+  int out = txtopn(path("rep.txt").c_str(), FM_WRITE, nullptr);
+  int db = txtopn(path("db.tvx").c_str(), FM_WRITE, nullptr);
+  int in = txtopn(path("src.f").c_str(), 0, nullptr);
+  ASSERT_GT(out, 0);
+  ASSERT_GT(db, 0);
+  ASSERT_GT(in, 0);
+  iwrite(out, "new", 3);
+  auto names = [&] {
+    std::vector<std::string> all;
+    for (const auto& e : std::filesystem::directory_iterator(dir_)) all.push_back(e.path().filename());
+    std::sort(all.begin(), all.end());
+    return all;
+  };
+  EXPECT_EQ(names().size(), 4u);  // rep.txt, src.f and the two new files
+  flio_remove_temporaries();
+  EXPECT_EQ(names(), (std::vector<std::string>{"rep.txt", "src.f"}));
+  EXPECT_EQ(read_file("rep.txt"), "earlier report");
+  iabandon(out);
+  iabandon(db);
+  iclose(in);
+  EXPECT_EQ(names(), (std::vector<std::string>{"rep.txt", "src.f"}));
 }
 
 using FileUnitsDeath = CommonTest;

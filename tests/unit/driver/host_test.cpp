@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frontend/base/host.h"
+#include "frontend/base/link_target.h"
 #include "frontend/model/line_map.h"
 #include "frontend/base/pools.h"
 #include "tests/temp_folder.h"
@@ -152,6 +153,64 @@ TEST(Host, OutputThatIsTheSourceFileUnderAnotherName) {
   unlink(link.c_str());
   unlink(source.c_str());
   EXPECT_EQ(rmdir(dir.c_str()), 0);  // no new file left beside the outputs
+}
+
+// Two names are one file for an output when writing one would replace the
+// other: by name, hard link, symbolic link (of the file or of a folder on
+// the way), or two links to one file not there yet. Different files, and
+// devices that take any number of outputs, are not.
+TEST(Host, SameOutputFile) {
+  test_temp::Folder folder("hosttest");
+  ASSERT_TRUE(folder.made());
+  auto make = [&](const char* name) {
+    FILE* f = fopen(folder.file(name).c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fputs("x\n", f);
+    fclose(f);
+  };
+  auto symlink_to = [&](const char* to, const char* name) {
+    ASSERT_EQ(::symlink(to, folder.file(name).c_str()), 0);
+  };
+  make("src.f");
+  make("other.f");
+  ASSERT_EQ(::link(folder.file("src.f").c_str(), folder.file("hard.f").c_str()), 0);
+  symlink_to("src.f", "sym.f");
+  symlink_to("new.txt", "d1");
+  symlink_to("new.txt", "d2");
+  symlink_to(".", "via");
+  symlink_to("b", "a");
+  symlink_to("a", "b");
+  struct Case {
+    const char* a;
+    const char* b;
+    bool same;
+  };
+  const Case cases[] = {
+      {"src.f", "src.f", true},       {"src.f", "hard.f", true},
+      {"sym.f", "src.f", true},       {"via/src.f", "hard.f", true},
+      {"d1", "d2", true},             {"d1", "new.txt", true},
+      {"via/new.txt", "new.txt", true}, {"src.f", "other.f", false},
+      {"new.txt", "other.txt", false}, {"src.f", "new.txt", false},
+      {"d1", "src.f", false},         {"a", "b", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(same_output_file(folder.file(c.a), folder.file(c.b)), c.same) << c.a << " " << c.b;
+    EXPECT_EQ(same_output_file(folder.file(c.b), folder.file(c.a)), c.same) << c.b << " " << c.a;
+  }
+  EXPECT_FALSE(same_output_file("/dev/null", "/dev/null"));
+  EXPECT_EQ(output_link_target(folder.file("d1")), folder.file("new.txt"));
+  EXPECT_EQ(output_link_target(folder.file("src.f")), folder.file("src.f"));
+  errno = 0;
+  EXPECT_EQ(output_link_target(folder.file("a")), "");
+  EXPECT_EQ(errno, ELOOP);
+  // A looping link is no output: nothing is made beside it.
+  bool cannot_open, invalid;
+  EXPECT_EQ(open_output_file(folder.file("a").c_str(), false, false, &cannot_open, &invalid), nullptr);
+  EXPECT_TRUE(cannot_open);
+  EXPECT_EQ(errno, ELOOP);
+  struct stat st;
+  EXPECT_EQ(lstat(folder.file("a").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
 // An output is written beside its place and takes it only when closed
