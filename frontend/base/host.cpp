@@ -316,10 +316,19 @@ FILE* create_beside(const char* path, const char* mode, std::string* temp) {
 }
 }  // namespace
 
-FILE* open_output_file(const char* path, bool binary, bool update,
-                       bool* cannot_open, bool* invalid) {
+// True when path is the same file as an output this run has open (other than
+// the one that the new file is to take the place of): two outputs of one
+// run written to one file would leave only the one closed last.
+static bool open_as_another_output(const char* path, FILE* taking_place_of) {
+  for (const ReplacingOutput& r : replacing)
+    if (r.stream && r.stream != taking_place_of && same_output_file(path, r.target)) return true;
+  return false;
+}
+
+static FILE* open_output_replacing(const char* path, bool binary, bool update, bool* cannot_open,
+                            bool* invalid, FILE* taking_place_of) {
   *cannot_open = *invalid = false;
-  if (!valid_output_name(path)) {
+  if (!valid_output_name(path) || open_as_another_output(path, taking_place_of)) {
     *invalid = true;
     return nullptr;
   }
@@ -357,6 +366,11 @@ FILE* open_output_file(const char* path, bool binary, bool update,
   row->kept_on_fatal_end = false;
   row->stream = f;
   return f;
+}
+
+FILE* open_output_file(const char* path, bool binary, bool update,
+                       bool* cannot_open, bool* invalid) {
+  return open_output_replacing(path, binary, update, cannot_open, invalid, nullptr);
 }
 
 const char* output_temp_name(FILE* f) {
@@ -408,7 +422,7 @@ void remove_output_temps_on_signal() {
 }
 
 void redirect_diagnostics(const char* path, bool* cannot_open, bool* invalid) {
-  FILE* f = open_output_file(path, false, false, cannot_open, invalid);
+  FILE* f = open_output_replacing(path, false, false, cannot_open, invalid, diagnostics_file);
   if (!f) return;
   std::fflush(stderr);
   if (diagnostics_first_stderr < 0) diagnostics_first_stderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
