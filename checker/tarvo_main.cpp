@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <new>
 #include "checker/base/cmmdline.h"
 #include "checker/base/errmsg.h"
 #include "checker/base/out.h"
@@ -49,7 +50,9 @@ int exitstatus(int32_t code, int32_t shellexit) {
   return code;
 }
 
-int tarvo_main(int argc, char** argv) {
+namespace {
+
+int run_tarvo(int argc, char** argv) {
   // Start-up. A write beyond the file-size limit is to fail as a write
   // (and be reported), not end the process.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -113,4 +116,17 @@ int tarvo_main(int argc, char** argv) {
   CTVX_Finish();
   finish_report(fu_stdout);
   return exitstatus(return_code, flopt_shellexit);
+}
+
+}  // namespace
+
+// Memory that runs out anywhere in the run, in a pool or in any other
+// allocation, ends it with the fatal "out of memory" (status 4).
+int tarvo_main(int argc, char** argv) {
+  qm_catch_failed_new();
+  try {
+    return run_tarvo(argc, argv);
+  } catch (const std::bad_alloc&) {
+    qm_out_of_memory();
+  }
 }

@@ -53,4 +53,30 @@ class Folder {
   std::string path_;
 };
 
+// Makes a folder the current directory for as long as it lives, then goes
+// back: a test whose input names its files (where a name ends at a blank or
+// a comma) names them relative to it, wherever TMPDIR lies. GoogleTest runs
+// the tests of one program one after another, so no other test sees the
+// change.
+class CurrentFolder {
+ public:
+  explicit CurrentFolder(const std::string& path) {
+    std::vector<char> buf(4096);
+    while (getcwd(buf.data(), buf.size()) == nullptr) buf.resize(buf.size() * 2);
+    back_ = buf.data();
+    entered_ = chdir(path.c_str()) == 0;
+  }
+  ~CurrentFolder() {
+    if (entered_ && chdir(back_.c_str()) != 0) std::abort();
+  }
+  CurrentFolder(const CurrentFolder&) = delete;
+  CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+  bool entered() const { return entered_; }
+
+ private:
+  std::string back_;  // the current directory before
+  bool entered_;
+};
+
 }  // namespace test_temp

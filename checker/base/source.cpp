@@ -242,17 +242,37 @@ static int32_t pp_endoffile() {
   return 0;
 }
 
+static void too_long();
+
 // Reads one physical line of the current input into rsrc.rawline: at most
-// 132 characters are kept, a carriage return before the line end is dropped.
-// The line is taken from the stream's buffer by getline (embedded NULs
-// included); false at the end of the input, when rawline is left as it was.
+// 132 characters are kept, a carriage return before the line end is dropped,
+// the rest of a longer line is read and dropped. A line that runs on past
+// PHYSICAL_LINE_LIMIT characters (a file that is no Fortran text, a device
+// such as /dev/zero) is where the reading of the file ends, with message 98:
+// the line is kept cut as any other, and the input ends after it. False at
+// the end of the input, when rawline is left as it was.
 static bool read_physical() {
   if (rsrc.cur == nullptr || rsrc.areof) return false;
-  static char* buf = nullptr;
-  static size_t cap = 0;
+  char keep[MAX_LINE + 1];  // the first 133 characters
+  size_t kept = 0;
+  size_t length = 0;        // characters of the line, its newline left out
+  bool newline = false;
+  bool beyond = false;      // the line passed PHYSICAL_LINE_LIMIT
   errno = 0;
-  ssize_t got = getline(&buf, &cap, rsrc.cur);
-  if (got <= 0) {
+  for (;;) {
+    int c = getc_unlocked(rsrc.cur);  // the checker reads each file from one thread
+    if (c == EOF) break;
+    if (c == '\n') {
+      newline = true;
+      break;
+    }
+    if (kept < sizeof keep) keep[kept++] = static_cast<char>(c);
+    if (++length > static_cast<size_t>(PHYSICAL_LINE_LIMIT)) {
+      beyond = true;
+      break;
+    }
+  }
+  if (length == 0 && !newline) {
     // A file that opens but cannot be read (a folder) is said once, in
     // the pass that reports.
     if (std::ferror(rsrc.cur) && an.pass == 1) {
@@ -264,17 +284,19 @@ static bool read_physical() {
     rsrc.areof = 1;
     return false;
   }
-  size_t n = static_cast<size_t>(got);
-  if (buf[n - 1] == '\n') --n;
   // The first 133 characters are looked at: a carriage return among them
   // at the end is dropped, then the line is cut to 132.
-  if (n > static_cast<size_t>(MAX_LINE) + 1) n = static_cast<size_t>(MAX_LINE) + 1;
-  if (n > 0 && buf[n - 1] == '\r') --n;
+  size_t n = kept;
+  if (n > 0 && keep[n - 1] == '\r') --n;
   if (n > static_cast<size_t>(MAX_LINE)) n = static_cast<size_t>(MAX_LINE);
-  rsrc.rawline.assign(buf, n);
+  rsrc.rawline.assign(keep, n);
   ++rsrc.srclno;
   ++totlin;
   ++(rsrc.inclev > 0 ? linestats.statiln : linestats.statlin);
+  if (beyond) {
+    too_long();
+    rsrc.areof = 1;
+  }
   return true;
 }
 

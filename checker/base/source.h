@@ -14,6 +14,8 @@ constexpr int32_t RAW_LIMIT = 31850;      // raw text beyond this: message 98
 constexpr int32_t MAX_STMT_LINES = 1000;  // per-line tables
 constexpr int32_t LINE_LIMIT = 999;       // lines of one statement: message 98
 constexpr int32_t MAX_LINE = 132;         // characters kept of one line
+constexpr int32_t PHYSICAL_LINE_LIMIT = 1 << 20;  // characters read of one line: beyond,
+                                                 // message 98 and the file ends there
 constexpr int32_t MAX_INCLUDE = 10;       // open INCLUDE levels
 
 // A character constant inside pstat: kind byte ('a', 'q' or 'h'), length
@@ -28,6 +30,12 @@ extern unsigned char pstat[PSTAT_SIZE];   // text from position 1, ends with 10
 extern unsigned char wbreaks[PSTAT_SIZE]; // 1: blanks before; 2: line break
 extern uint16_t pcols[PSTAT_SIZE];        // source column (from 0)
 extern uint16_t pcont[PSTAT_SIZE];        // physical line index (0 initial)
+
+// Position of the last byte of the character constant whose kind byte
+// stands at p, so that a scan's ++p steps past the whole constant.
+inline int32_t packed_constant_last(int32_t p) {
+  return p + CONST_OVERHEAD + ((pstat[p + 1] << 8) | pstat[p + 2]) - 1;
+}
 
 // Facts about the current and previous statement (words of CurStmt).
 enum StmtWord : int32_t {

@@ -159,6 +159,11 @@ constexpr uint32_t EXTRA_COMMON_DISJOINT = 0x200;
 // Extra-flag bit of a pointer whose association status ASSOCIATED reads:
 // what set the pointer is used, though its value is not read.
 constexpr uint32_t EXTRA_STATUS_READ = 0x800;
+// Extra-flag bit of the name of an ENTRY statement.
+constexpr uint32_t EXTRA_ENTRY_NAME = 0x1000;
+// Extra-flag bit of an entity that a USE ... ONLY list brought in (on a
+// module symbol: its first USE had ONLY).
+constexpr uint32_t EXTRA_USE_ONLY = 0x20000;
 
 // One component of a type's list (hung from the type symbol's list).
 struct FieldNode {

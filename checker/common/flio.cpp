@@ -618,6 +618,10 @@ void iabandon(int unit) {
 
 void ikeeponfatal(int unit) { open_unit(unit, "ikeeponfatal").keep_on_fatal_end = true; }
 
+void ikeepnoneonfatal() {
+  for (int i = 1; i <= maxunits; ++i) flio.units[i].keep_on_fatal_end = false;
+}
+
 std::string getwrittenfn(int unit) {
   fileunit& u = open_unit(unit, "getwrittenfn");
   return u.temp != nullptr ? u.temp : u.name;

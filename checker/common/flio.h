@@ -84,6 +84,9 @@ void iabandon(int unit);
 // A report: should the run end at a fatal message, what it holds is put in
 // place (unless a write to it failed); other outputs are then abandoned.
 void ikeeponfatal(int unit);
+// At an exhausted heap: no output being written, the report included, is
+// put in place when the run ends, so every earlier file stays as it was.
+void ikeepnoneonfatal();
 // The file that the unit writes now: the new file of an output written beside
 // its file, else the unit's name.
 std::string getwrittenfn(int unit);

@@ -3,12 +3,17 @@
 // and one process-wide list of spare chunks that emptied pools give back.
 #include "checker/common/qmalloc.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "checker/common/error.h"
+#include "checker/common/flio.h"
 
 QmallocState qmstate = {false, false, false};
 
@@ -66,8 +71,7 @@ void trace(const char* fmt, unsigned long a, unsigned long b) {
     tarvoerr("I", "    for a total of " + std::to_string(total) +
                       " bytes currently allocated\n");
   }
-  errf("@F-NOMEM", "\nout of memory");
-  std::exit(fatal_exit_status);  // not reached: the fatal message ends the run
+  qm_out_of_memory();
 }
 
 // Gives the pool a new chunk of at least w words of block space.
@@ -338,4 +342,38 @@ void qmalloc_reset() {
   freed = nullptr;
   ++generation;
   qmstate = QmallocState{false, false, false};
+}
+
+namespace {
+
+// Room kept aside for the report of an exhausted heap: the message and the
+// end of the run need a little memory of their own.
+void* oom_reserve = nullptr;
+constexpr size_t oom_reserve_size = size_t{1} << 20;
+bool oom_reporting = false;  // the report is under way
+
+void on_failed_new() { qm_out_of_memory(); }
+
+}  // namespace
+
+void qm_out_of_memory(const char* text) {
+  if (oom_reporting) {
+    // Memory ran out again while the first failure was reported.
+    static const char text[] = "\ntarvo (fatal): out of memory\n";
+    ssize_t ignored = ::write(STDERR_FILENO, text, sizeof text - 1);
+    (void)ignored;
+    ::_exit(fatal_exit_status);
+  }
+  oom_reporting = true;
+  std::free(oom_reserve);
+  oom_reserve = nullptr;
+  ikeepnoneonfatal();
+  errno = ENOMEM;
+  errf("@F-NOMEM", text);
+  std::exit(fatal_exit_status);  // not reached: the fatal message ends the run
+}
+
+void qm_catch_failed_new() {
+  if (oom_reserve == nullptr) oom_reserve = std::malloc(oom_reserve_size);
+  std::set_new_handler(on_failed_new);
 }

@@ -64,3 +64,12 @@ qlist* qm_allqlists();                 // newest pool first
 // by name stays the one to use while the count is unchanged.
 uint64_t qm_generation();
 void qmalloc_reset();   // forget every pool and spare chunk (tests only; leaks)
+
+// The end of a run whose heap is exhausted (a pool's new chunk, the global
+// symbol store's block or any operator new refused): the fatal coded message
+// "@F-NOMEM" with the text, status 4, and no output being written replaces
+// its earlier file.
+[[noreturn]] void qm_out_of_memory(const char* text = "\nout of memory");
+// Sends every refused operator new to qm_out_of_memory and keeps room aside
+// for that report; the main program calls it once, first.
+void qm_catch_failed_new();

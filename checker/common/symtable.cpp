@@ -10,6 +10,7 @@
 #include "checker/common/error.h"
 #include "checker/common/flio.h"
 #include "checker/common/mystring.h"
+#include "checker/common/qmalloc.h"
 
 SymtState symt = {0, 0, 100000, 0, 0, false, {}, 0, 0, 0, 0, 0};
 int32_t hashtbl[hashtbl_size];
@@ -259,7 +260,7 @@ void writesymt(int32_t n, const uint8_t* buf) {
       break;
     }
     uint8_t* block = static_cast<uint8_t*>(std::calloc(1, block_bytes));
-    if (block == nullptr) errf("@F-NOMEM", "malloc failed in writesymt");
+    if (block == nullptr) qm_out_of_memory("malloc failed in writesymt");
     symt.blocks.push_back(block);
     symt.memsyms += block_records;
   }

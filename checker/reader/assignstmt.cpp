@@ -382,6 +382,9 @@ int32_t shasm(const StmtCall& c) {
   dtdesc ltype = lv.comp ? lv.comptype : (lsym != nullptr ? lsym->type : dtdesc{});
   if (vhs) ltype.value = charsubsize;
   int32_t lrank = lv.rank;
+  // A subscript that may be a vector subscript (a function whose result's
+  // rank is not known here) leaves the variable's rank unknown.
+  bool lrank_known = !lv.rank_unknown;
   getokn();
   if (!is_other('=')) {
     msg_at(33, tk.tokbeg);
@@ -395,6 +398,7 @@ int32_t shasm(const StmtCall& c) {
   if (got_field_unknown) lknown = false;
   dtdesc rtype = got_typ;
   int32_t rrank = got_arrsecdims;
+  bool rrank_known = !got_rank_unknown;
   locsym* rsym = got_sym;
   bool rconst = got_con != 0;
   // The extents are known only for a plain whole array or section.
@@ -423,18 +427,21 @@ int32_t shasm(const StmtCall& c) {
   tk.errcol = rcol;
   if (!lknown) {
     // Nothing to compare.
-  } else if (lrank == 0 && rarray && (lk & (EK_SCALARVAR | EK_STRUCT))) {
+  } else if (lrank == 0 && lrank_known && rarray && (lk & (EK_SCALARVAR | EK_STRUCT))) {
     if (rk & (EK_ARRAY | EK_SECTION | EK_ARRCOMP | EK_STRUCTARRAY))
       errmsg(719, "");
     else
       errmsg(452, "");
-  } else if (lrank > 0 && rrank > 0 && lrank != rrank) {
+  } else if (lrank > 0 && rrank > 0 && lrank != rrank && lrank_known && rrank_known) {
     errmsg(451, "dd");
   } else {
     // (A result typed only by the IMPLICIT rules may still take the type
     // of its FUNCTION statement's prefix.)
     if (!(is_result_name(lsym) && (lsym->props & CP_TYPIMP))) ckassign(ltype, rtype, rconst, rcol);
-    if (lk == EK_ARRAY || lk == EK_SECTION) ckassign_extents(lextents, rextents, rcol);
+    // Extents are compared dimension by dimension: not where a dimension
+    // may be missing from either side's count.
+    if ((lk == EK_ARRAY || lk == EK_SECTION) && lrank_known && rrank_known)
+      ckassign_extents(lextents, rextents, rcol);
   }
   if (chk_endofline(1) != 0) return skip_statement(), 0;
   return 0;

@@ -268,7 +268,8 @@ uint32_t intent_spec() {
 // The names of INTENT and OPTIONAL: each must be a dummy argument of the
 // subroutine or function (621, 632; for INTENT, 620 for a dummy
 // procedure); bits is ORed into the attribute word, replacing an earlier
-// INTENT.
+// INTENT. A name that a later ENTRY may still make a dummy is checked at
+// the unit's END.
 static int32_t dummy_attr_list(uint32_t bits, bool intent) {
   attr_colons();
   for (;;) {
@@ -281,8 +282,11 @@ static int32_t dummy_attr_list(uint32_t bits, bool intent) {
       return skip_statement(), 0;
     }
     int32_t msg = 0;
+    bool later_dummy = false;  // a dummy of no entry read so far
     if (unit.prgtyp != 5 && unit.prgtyp != 6)
       msg = 621;
+    else if ((s->usage & QB_DUM) == 0 && may_gain_dummies())
+      later_dummy = true;
     else if ((s->usage & QB_DUM) == 0)
       msg = 632;
     else if (intent && (s->squal == SQ_DUMRTN || (s->attrib & ATTR_EXTERNAL) || s->sclass == SC_EXT ||
@@ -291,6 +295,7 @@ static int32_t dummy_attr_list(uint32_t bits, bool intent) {
     if (msg != 0) {
       msg_at(msg, col);
     } else {
+      if (later_dummy) hold_dummy_attribute(s, col);
       if (intent) s->attrib &= ~0x60u;
       s->attrib |= bits;
       xrefit(s, QB_DECL, col);

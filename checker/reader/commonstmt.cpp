@@ -37,16 +37,21 @@ int32_t shdim(const StmtCall& c) {
 }
 
 // The message that keeps an accepted declarator out of a COMMON block, 0
-// when it may be a member (455 still lets it in).
-static int32_t common_refusal(const locsym* s) {
+// when it may be a member (455 still lets it in). shaped_here: the COMMON
+// statement gave the object its dimensions.
+static int32_t common_refusal(const locsym* s, bool shaped_here) {
   if (s->usage & QB_DUM) return 50;
   if (s->props & CP_PTRBASED) return 263;
   if (s->props & CP_COMBLK) return 88;
-  if (s->attrib & 0x8000000u) return 614;
+  // Renamed by USE, or brought by its ONLY list.
+  if ((s->attrib & 0x8000000u) || (s->extra & EXTRA_USE_ONLY)) return 614;
   if (s->sclass == SC_FUNC ||
       ((s->sclass == SC_VAR || s->sclass == SC_REC90) && s->squal == SQ_FUNCVAR))
     return 720;
-  if ((s->attrib & 0x2u) && s->arrspec != nullptr && !(s->attrib & 0x1u)) return 821;
+  // A pointer takes its shape from its declaration, never from COMMON; a
+  // pointer array declared with its deferred shape may be a member.
+  if ((s->attrib & 0x2u) && shaped_here && s->arrspec != nullptr && !(s->attrib & 0x1u))
+    return 821;
   if (s->attrib & 0x8u) return 722;
   if (ropt.hpf && (s->hpfbits & 0x80u)) return 581;
   if (s->attrib & 0x400u) return 455;
@@ -106,7 +111,9 @@ int32_t shcommon(const StmtCall& c) {
         return 0;
       }
       if (r == 0 && s != nullptr) {
-        int32_t refused = common_refusal(s);
+        // After "name(bounds)" the ")" stands just before the current column.
+        const bool shaped_here = tk.stacol > 0 && pstat[tk.stacol - 1] == ')';
+        int32_t refused = common_refusal(s, shaped_here);
         if (refused != 0) msg_at(refused, tk.errcol);
         if (refused == 0 || refused == 455) {
           s->props = static_cast<uint8_t>((s->props & ~CP_EQVGRP) | CP_COMBLK);

@@ -4,6 +4,8 @@
 // as its object entries and value entries, for the end-of-unit analysis.
 #include "checker/reader/datastmt.h"
 
+#include <vector>
+
 #include "checker/common/qualcodes.h"
 #include "checker/base/passes.h"
 #include "checker/reader/expr.h"
@@ -12,6 +14,7 @@
 #include "checker/base/statement.h"
 #include "checker/base/tokens.h"
 #include "checker/semantics/locsym.h"
+#include "checker/semantics/sizes.h"
 #include "checker/semantics/workfiles.h"
 
 DataState ds;
@@ -29,12 +32,25 @@ struct DataParens {
   bool section;    // a subscript is a triplet: an array section
 };
 
+// One subscript of a DATA object as read: its column and, for a constant
+// integer, its value.
+struct DataSubscript {
+  int32_t col;
+  bool known;
+  int32_t value;
+};
+
 // Reads one subscript of an array, a triplet [e] ":" [e] [":" e] too;
 // false when it cannot be read. A triplet sets *triplet.
-static bool data_subscript(bool* triplet) {
+static bool data_subscript(bool* triplet, DataSubscript* sub) {
   auto bound = [] { return pstat[tk.stacol] == ',' || pstat[tk.stacol] == ')' || pstat[tk.stacol] == ':'; };
+  *sub = DataSubscript{tk.stacol, false, 0};
   if (pstat[tk.stacol] != ':' && !data_expr()) return false;
-  if (pstat[tk.stacol] != ':') return true;
+  if (pstat[tk.stacol] != ':') {
+    sub->known = got_ok && got_typ.code != 0 && getdtstore(got_typ.code) == 1;
+    sub->value = sub->known ? got_val.i : 0;
+    return true;
+  }
   *triplet = true;
   ++tk.stacol;
   if (!bound() && !data_expr()) return false;
@@ -43,11 +59,30 @@ static bool data_subscript(bool* triplet) {
   return data_expr();
 }
 
+// Bound flags of a dimension whose lower or upper bound is not a constant.
+constexpr uint8_t LOWER_NOT_CONSTANT = 1 | 2;
+constexpr uint8_t UPPER_NOT_CONSTANT = 4 | 8 | 16 | 64 | 128;
+
+// 176 for each constant subscript outside the constant bounds of its
+// dimension, when a subscript stands for every dimension of the array
+// (another count is the end-of-unit check's 175).
+static void data_subscript_bounds(const locsym* array, const std::vector<DataSubscript>& subs) {
+  if (static_cast<int32_t>(subs.size()) != getnumdims(array)) return;
+  const arrdim* d = static_cast<const arrdim*>(array->arrspec);
+  for (const DataSubscript& sub : subs) {
+    if (d == nullptr) return;
+    bool low = (d->flags & LOWER_NOT_CONSTANT) != 0 || sub.value >= d->lower;
+    bool high = (d->flags & UPPER_NOT_CONSTANT) != 0 || sub.value <= d->upper;
+    if (sub.known && (!low || !high)) msg_at(176, sub.col);
+    d = d->next;
+  }
+}
+
 // Reads "(" subscripts ")" and a substring "(" [e] ":" [e] ")" after an
 // object. The first parentheses after an array are its subscripts, which
 // may be triplets (a section); after any other name a range in them is a
-// substring.
-static DataParens data_parens(bool array) {
+// substring. array: the object when it is an array, else nullptr.
+static DataParens data_parens(const locsym* array) {
   DataParens r{false, 0, false, false};
   bool subscripts = false;
   while (pstat[tk.stacol] == '(') {
@@ -58,16 +93,20 @@ static DataParens data_parens(bool array) {
       msg_at(87, open);
       return r;
     }
-    if (array && !subscripts) {
+    if (array != nullptr && !subscripts) {
+      std::vector<DataSubscript> subs;
       for (;;) {
-        if (!data_subscript(&r.section)) return r;
+        DataSubscript sub{};
+        if (!data_subscript(&r.section, &sub)) return r;
         if (++r.nsub > 7) {
           msg_at(23, tk.stacol);
           return r;
         }
+        subs.push_back(sub);
         if (pstat[tk.stacol] != ',') break;
         ++tk.stacol;
       }
+      if (!r.section) data_subscript_bounds(array, subs);
     } else if (range) {
       if (pstat[tk.stacol] != ':' && !data_expr()) return r;
       if (pstat[tk.stacol] != ':') {
@@ -151,7 +190,7 @@ int32_t dataitem() {
     return 1;
   }
   bool whole = pstat[tk.stacol] != '(';
-  DataParens par = data_parens(s->arrspec != nullptr);
+  DataParens par = data_parens(s->arrspec != nullptr ? s : nullptr);
   if (!par.ok) return 0;
   // The elements of a section are not counted: the group is not recorded.
   if (par.section) ds.data_vlok = 0;

@@ -674,6 +674,12 @@ int32_t shif(const StmtCall& c) {
     tk.errcol = cond.col;
     rd_errmsg(80);
   }
+  if (after >= rsrc.statend) {
+    // IF (e) with no statement after it (a THEN forgotten): the statement
+    // ends where its action should begin.
+    msg_at(21, rsrc.statend);
+    return 0;
+  }
   if (tvx_pass()) {
     // A logical IF; the program database records a RETURN or STOP clause
     // here, with the clause's place in the statement's lines.

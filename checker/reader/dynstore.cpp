@@ -109,7 +109,7 @@ bool bound_left_out() {
   for (int32_t p = tk.stacol; p < rsrc.statend && pstat[p] != 10; ++p) {
     int32_t c = pstat[p];
     if (c == 'a' || c == 'q' || c == 'h') {
-      p += CONST_OVERHEAD + ((pstat[p + 1] << 8) | pstat[p + 2]) - 1;
+      p = packed_constant_last(p);
       prev = 'a';
       continue;
     }

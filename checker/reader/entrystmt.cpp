@@ -51,6 +51,16 @@ bool add_entry(locsym* s) {
   return true;
 }
 
+// A name that only a PUBLIC or PRIVATE statement has given so far (the
+// module's export at CONTAINS may have made it an implicitly typed
+// variable).
+bool access_only(const locsym* s) {
+  bool untyped = s->type.code == 0 || (s->props & CP_TYPIMP) != 0;
+  bool access = (s->attrib & ~(ATTR_PUBLIC | ATTR_PRIVATE)) == 0;
+  return (s->sclass == SC_UNK || s->sclass == SC_VAR) && untyped && s->arrspec == nullptr &&
+         (s->usage & ~static_cast<uint32_t>(QB_DECL)) == 0 && access;
+}
+
 }  // namespace
 
 // ENTRY name [([dummies])] [RESULT (name)]
@@ -70,8 +80,10 @@ int32_t shentry(const StmtCall& c) {
   const char* name = reinterpret_cast<const char*>(pstat + tk.tokbeg);
   locsym* s = getsym(name, len, 1, 0);
   // A generic of the host may bear the name of this entry, one of its
-  // specific procedures: the entry is a name of the unit's own level.
-  if (s != nullptr && s->owner != prgnam && (s->attrib & ATTR_GENERIC) && Status.scope_level > 1)
+  // specific procedures, and a PUBLIC or PRIVATE statement of the module
+  // may name it: the entry is a name of the unit's own level.
+  if (s != nullptr && s->owner != prgnam && Status.scope_level > 1 &&
+      ((s->attrib & ATTR_GENERIC) || access_only(s)))
     s = getsym(name, len, 1 | GETSYM_OWN_LEVEL, 0);
   if (s == nullptr) {
     msg_at(24, namecol);
@@ -92,6 +104,7 @@ int32_t shentry(const StmtCall& c) {
   if (!add_entry(s)) return skip_statement(), 0;
   flaguse(s, QB_SET | QB_DECL, namecol);
   s->owner = prgnam;
+  s->extra |= EXTRA_ENTRY_NAME;
   // An entry of a module procedure is a procedure of the module: the
   // module's other procedures may reference it before it is read.
   if (Status.scope_level >= 2) note_contained_end(s);

@@ -207,12 +207,14 @@ void doexp(exprec* left, exprec* right) {
   bool arr = array_valued(*right);
   if (!unary) {
     bool la = array_valued(*left);
-    if (la && arr && left->v.rank != right->v.rank && left->v.rank > 0 && right->v.rank > 0) {
+    if (la && arr && left->v.rank != right->v.rank && left->v.rank > 0 && right->v.rank > 0 &&
+        !left->rank_at_least && !right->rank_at_least) {
       tk.errcol = static_cast<int32_t>(right->col);
       errmsg(451, "dd");
     }
     if (la && !arr) rank = left->v.rank;
     arr = arr || la;
+    right->rank_at_least = right->rank_at_least || left->rank_at_least;
   }
   uint32_t con = unary ? right->v.con : (left->v.con && right->v.con);
   switch (opr) {
@@ -336,7 +338,7 @@ int32_t itacolon() {
   for (int32_t p = tk.stacol - 1; p < rsrc.statend && p < PSTAT_SIZE; ++p) {
     int32_t c = pstat[p];
     if (c == 'a' || c == 'q' || c == 'h') {
-      p += CONST_OVERHEAD + ((pstat[p + 1] << 8) | pstat[p + 2]) - 1;
+      p = packed_constant_last(p);
       continue;
     }
     if (c == 10) break;
@@ -511,7 +513,7 @@ bool implied_do_at(int32_t p) {
   for (; p < rsrc.statend; ++p) {
     int32_t c = pstat[p];
     if (c == 'a' || c == 'q' || c == 'h') {
-      p += CONST_OVERHEAD + ((pstat[p + 1] << 8) | pstat[p + 2]) - 1;
+      p = packed_constant_last(p);
       continue;
     }
     if (c == '(') ++depth;
@@ -702,6 +704,7 @@ uint32_t getmeta(uint32_t accepted) {
   locsym* single = nullptr;
   int32_t single_func = 0;  // the single operand is a function reference
   bool rank_unknown = false;  // an operand's rank is not known
+  bool rank_at_least = false;  // an array operand's rank is only known not to be lower
 
   // Reduces the top record with the operand in hand: in Fortran 90 a
   // function of an OPERATOR interface first, else the intrinsic operator.
@@ -845,6 +848,8 @@ uint32_t getmeta(uint32_t accepted) {
         operand_from_type(&cur, t, vo.value, vo.valok, vo.con, col);
         cur.v.rank = vo.rank;
         rank_unknown = rank_unknown || vo.rank_unknown;
+        cur.rank_at_least = vo.rank_unknown && vo.rank > 0;
+        rank_at_least = rank_at_least || cur.rank_at_least;
         bool structured = t.code == 15 || t.code == 26;
         cur.kind = vo.rank > 0 || (k & 0x1e44u) ? 0x800u : ((k & 0x10u) && structured ? 0x10u : 0x1u);
         if (k == 0x80000) cur.kind = 0x80000;
@@ -1014,8 +1019,9 @@ uint32_t getmeta(uint32_t accepted) {
   got_con = cur.v.con;
   got_arrsecdims = cur.v.rank;
   // An array operand fixes the rank; a function of unknown result rank
-  // beside scalars leaves it unknown.
-  got_rank_unknown = rank_unknown && cur.v.rank == 0;
+  // beside scalars leaves it unknown, and so does a section that may have
+  // a vector subscript more than those counted.
+  got_rank_unknown = (rank_unknown && cur.v.rank == 0) || rank_at_least;
   got_arrelm = cur.v.rank > 0 ? (cur.v.spare[0] > 0 ? cur.v.spare[0] : 0) : 1;
   got_sym = single;
   got_epflags = single_func;

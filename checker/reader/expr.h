@@ -50,7 +50,9 @@ void chklogopt(exprec* left, exprec* right);
 struct varout {
   locsym* sym;       // the symbol referenced
   int32_t rank;      // rank of the reference
-  bool rank_unknown; // a function reference whose result's rank is not known here
+  bool rank_unknown; // rank not known here: a function reference whose result's
+                     // rank is not known (rank 0), or an array reference with
+                     // such a subscript (rank at least the sections counted)
   uint32_t valok;    // value known (named constant, folded function)
   uint32_t con;      // constant
   conval value;
@@ -96,17 +98,21 @@ struct SectionSubscript {
   int32_t upper;
   int32_t stride;
   uint8_t flags;   // 0x1 lower left out, 0x2 lower not a known constant,
-                   // 0x4 upper left out, 0x20 single subscript, 0x40 upper
-                   // not a known constant, 0x80 stride not a known constant
+                   // 0x4 upper left out, 0x10 single subscript whose rank is
+                   // not known (a function that may return an array, which
+                   // makes it a vector subscript), 0x20 single subscript,
+                   // 0x40 upper not a known constant, 0x80 stride not a
+                   // known constant
 };
 
 // Subscripts and substrings of a reference to sym; rec, when given,
 // receives what get_section_subscript read, extents the extent of each
 // section dimension (-1 when not known), constant whether every subscript
-// is a single constant expression.
+// is a single constant expression, rank_unknown whether a subscript may be
+// a vector subscript or not (the section's rank is then nsections or more).
 int32_t get_section_subscript_list(locsym* sym, int32_t* nsections, int32_t* has_triplet,
                                    std::vector<int32_t>* extents = nullptr,
-                                   bool* constant = nullptr);
+                                   bool* constant = nullptr, bool* rank_unknown = nullptr);
 int32_t get_section_subscript(locsym* sym, int32_t dim, int32_t* is_section,
                               SectionSubscript* rec = nullptr);
 int32_t get_substring(locsym* sym);

@@ -44,6 +44,10 @@ constexpr uint32_t table_order[] = {0x10,  0x20000, 0x2,   0x8,    0x4,   0x40,
 
 // Usage mark of a specifier that is not known: the variable is referenced.
 constexpr uint32_t UNKNOWN_USE = QB_REF;
+// Mark of the output list of INQUIRE (IOLENGTH=): the list is not
+// evaluated, so its items are only asked about, as the argument of an
+// inquiry intrinsic is: neither referenced nor set.
+constexpr uint32_t INQUIRED_ONLY = 0;
 
 // Statement codes of the I/O statements read here.
 enum : int32_t {
@@ -136,17 +140,25 @@ uint32_t io_kinds() {
 
 // Evaluates the expression that begins at the current token; its operands
 // are marked referenced (a whole array or section too) and the token after
-// it becomes current. 0 after a message (the statement is consumed then).
-uint32_t value_from_current() {
+// it becomes current. An inquired expression stands for its type and size
+// only: a variable, array or section alone in it is not referenced. 0 after
+// a message (the statement is consumed then).
+uint32_t value_from_current(bool inquired = false) {
   int32_t col = tk.tokbeg;
   tk.stacol = tk.tokbeg;
+  expr_inquiry_argument = inquired;
   uint32_t k = getmeta(io_kinds());
+  expr_inquiry_argument = false;
   if (k == 0) {
     skip_statement();
     return 0;
   }
-  if (got_sym != nullptr && (k & (EK_ARRAY | EK_SECTION | EK_STRUCT | EK_STRUCTARRAY | EK_ARRCOMP)))
-    flaguse(got_sym, QB_REF, col);
+  if (got_sym != nullptr && (k & (EK_ARRAY | EK_SECTION | EK_STRUCT | EK_STRUCTARRAY | EK_ARRCOMP))) {
+    if (inquired)
+      flaginquiry(got_sym);
+    else
+      flaguse(got_sym, QB_REF, col);
+  }
   getokn();
   return k;
 }
@@ -282,7 +294,7 @@ bool implied_do_ahead() {
   for (int32_t p = tk.stacol; p < rsrc.statend && depth > 0; ++p) {
     int32_t c = pstat[p];
     if (c == 'a' || c == 'q' || c == 'h') {
-      p += CONST_OVERHEAD + ((pstat[p + 1] << 8) | pstat[p + 2]) - 1;
+      p = packed_constant_last(p);
       continue;
     }
     if (c == '(') ++depth;
@@ -325,8 +337,8 @@ int32_t ioitem_from_current(uint32_t mark) {
       rd_errmsg(25);
       return 0;
     }
-  } else if (mark == QB_REF) {
-    if (value_from_current() == 0) return 0;
+  } else if (mark == QB_REF || mark == INQUIRED_ONLY) {
+    if (value_from_current(mark == INQUIRED_ONLY) == 0) return 0;
   } else {
     rd_interr("iosublist");
   }
@@ -335,6 +347,32 @@ int32_t ioitem_from_current(uint32_t mark) {
     return 0;
   }
   return 1;
+}
+
+// True when the "(" at the current column begins a format expression
+// rather than a control list: the parenthesis holds no "," at its own depth
+// and an operator that continues the expression follows its ")"
+// (READ ('(') // 'A)', X); for a statement that has no control list
+// (PRINT) the "," before the list or the end of the statement may follow
+// too. PRINT (6) Y stays a control list where none may stand.
+bool format_expression_ahead(bool may_be_control_list) {
+  int32_t depth = 0;
+  int32_t p = tk.stacol;
+  for (; p < rsrc.statend; ++p) {
+    int32_t c = pstat[p];
+    if (c == 'a' || c == 'q' || c == 'h') {
+      p = packed_constant_last(p);
+      continue;
+    }
+    if (c == '(') ++depth;
+    if (c == ')' && --depth == 0) break;
+    if (c == ',' && depth == 1) return false;
+  }
+  if (p >= rsrc.statend) return false;
+  int32_t next = p + 1 < rsrc.statend ? pstat[p + 1] : 10;
+  if (!may_be_control_list && (next == ',' || next == 10)) return true;
+  return next == '/' || next == '*' || next == '+' || next == '-' || next == '.' ||
+         next == '<' || next == '>';
 }
 
 // The column of the I/O statement of a keyword row.
@@ -592,7 +630,12 @@ int32_t getformat(int32_t options) {
   // format expression, not a label.
   const bool kind_prefix = tk.toktyp == TT_DIGITS && pstat[tk.stacol] == '_' &&
                            (pstat[tk.stacol + 1] == 'a' || pstat[tk.stacol + 1] == 'q');
-  if (tk.toktyp == TT_DIGITS && !kind_prefix) {
+  // Only a digit string that stands alone is a label: one that an operator
+  // follows (2 .IP. 8, a defined operator returning CHARACTER) begins a
+  // format expression.
+  const int32_t next = pstat[tk.stacol];
+  const bool alone_digits = next == ',' || next == ')' || next == 10;
+  if (tk.toktyp == TT_DIGITS && !kind_prefix && alone_digits) {
     if ((options & 1) == 0) {
       rd_errmsg(156);
       return 0;
@@ -662,7 +705,9 @@ int32_t shio(const StmtCall& c) {
   const int32_t code = c.code;
   const bool input = code == C_READ || code == C_ACCEPT || code == C_DECODE;
   const uint32_t mark = input ? QB_SET : QB_REF;
-  if (pstat[tk.stacol] != '(') {
+  const bool print_like = code == C_PRINT || code == C_TYPE || code == C_PUNCH || code == C_ACCEPT;
+  if (pstat[tk.stacol] != '(' ||
+      ((print_like || code == C_READ) && format_expression_ahead(code == C_READ))) {
     switch (code) {
       case C_PRINT: case C_TYPE: case C_PUNCH: case C_ACCEPT: case C_READ: case C_WRITE: {
         int32_t f = getformat(1 | 2);
@@ -714,7 +759,7 @@ int32_t shio(const StmtCall& c) {
       return skip_statement(), 0;
     }
     getokn();
-    list_and_end(QB_REF);
+    list_and_end(INQUIRED_ONLY);
     return 0;
   }
   if (code == C_ENCODE || code == C_DECODE) {

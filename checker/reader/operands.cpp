@@ -214,6 +214,18 @@ void type_implicitly(locsym* sym, int32_t col, bool maybe_interface, bool refere
   if (maybe_interface) sym->props |= CP_TYPIMP;
 }
 
+// The type of a function reference of no declared type: the one a host's
+// interface body gives it, else the implicit one (136 at the name under
+// IMPLICIT NONE).
+void type_function_reference(locsym* sym, int32_t col) {
+  if (sym->type.code != 0) return;
+  const locsym* host_body = intf_host_body(sym->name);
+  if (host_body != nullptr && host_body->type.code != 0) sym->type = host_body->type;
+  if (sym->type.code == 0)
+    type_implicitly(sym, col, (unit.had_interface && intf_body_named(sym->name)) || host_body != nullptr,
+                    true);
+}
+
 }  // namespace
 
 namespace {
@@ -559,6 +571,8 @@ int32_t get_section_subscript(locsym* sym, int32_t dim, int32_t* is_section,
     } else {
       r.flags = 0x20 | 0x2 | 0x40;
     }
+    // A function whose result's rank is not known here may return an array.
+    if (!vector && got_rank_unknown) r.flags |= 0x10;
     if (vector) {
       *is_section = 1;
       // The expression reader hands a whole array or a section back to its
@@ -635,11 +649,13 @@ static int32_t triplet_extent(const SectionSubscript& r) {
 }
 
 int32_t get_section_subscript_list(locsym* sym, int32_t* nsections, int32_t* has_triplet,
-                                   std::vector<int32_t>* extents, bool* constant) {
+                                   std::vector<int32_t>* extents, bool* constant,
+                                   bool* rank_unknown) {
   *nsections = 0;
   *has_triplet = 0;
   if (extents != nullptr) extents->clear();
   if (constant != nullptr) *constant = true;
+  if (rank_unknown != nullptr) *rank_unknown = false;
   int32_t rank = get_array_rank(sym);
   int32_t dim = 0;
   // The "(" has been read.
@@ -651,6 +667,7 @@ int32_t get_section_subscript_list(locsym* sym, int32_t* nsections, int32_t* has
     if (get_section_subscript(sym, dim, &sec, &rec) != 0) return -2;
     // A single subscript leaves its own description in the got_ globals.
     if (constant != nullptr && (sec || !got_con)) *constant = false;
+    if (rank_unknown != nullptr && (rec.flags & 0x10) != 0) *rank_unknown = true;
     if (sec) {
       ++*nsections;
       *has_triplet = 1;
@@ -924,7 +941,12 @@ uint32_t getvar(uint32_t accepted, varout* out) {
       }
       locsym* replacement = nullptr;
       int32_t rc = arglist(sym, (accepted & 0x20u) != 0 ? 1 : 0, &replacement);
-      if (rc == 0) return 0;
+      if (rc == 0) {
+        // A list that ends the reference early still leaves a name that
+        // needs its type, reported at the name.
+        if (replacement == nullptr) type_function_reference(sym, col);
+        return 0;
+      }
       // A generic of an intrinsic's name may hand the reference to the
       // intrinsic: the reference goes on with the intrinsic's copy.
       if (replacement != nullptr) {
@@ -943,10 +965,7 @@ uint32_t getvar(uint32_t accepted, varout* out) {
       }
       if (replacement != nullptr) return 0x100;
       // A function whose interface body a host holds has the type it gives.
-      const locsym* host_body = sym->type.code == 0 ? intf_host_body(sym->name) : nullptr;
-      if (host_body != nullptr && host_body->type.code != 0) sym->type = host_body->type;
-      if (sym->type.code == 0)
-        type_implicitly(sym, col, unit.had_interface || host_body != nullptr, true);
+      type_function_reference(sym, col);
       flaguse(sym, QB_CALLED, col);
       // In Fortran 90 the function may return an array: its interface, if
       // any, is not read here.
@@ -962,8 +981,11 @@ uint32_t getvar(uint32_t accepted, varout* out) {
     getokn();
     if (is_array) {
       int32_t nsec = 0, trip = 0;
-      if (get_section_subscript_list(sym, &nsec, &trip, &extents.v, &constant_subscripts) != 0)
+      bool subscript_rank_unknown = false;
+      if (get_section_subscript_list(sym, &nsec, &trip, &extents.v, &constant_subscripts,
+                                     &subscript_rank_unknown) != 0)
         return 0;
+      if (subscript_rank_unknown) o.rank_unknown = true;
       if (nsec > 0) {
         section = true;
         rank = nsec;
@@ -1079,7 +1101,11 @@ uint32_t getvar(uint32_t accepted, varout* out) {
       if (pstat[tk.stacol] == '(') {
         getokn();
         int32_t nsec = 0, trip = 0;
-        if (get_section_subscript_list(found, &nsec, &trip) != 0) return 0;
+        bool subscript_rank_unknown = false;
+        if (get_section_subscript_list(found, &nsec, &trip, nullptr, nullptr,
+                                       &subscript_rank_unknown) != 0)
+          return 0;
+        if (subscript_rank_unknown) o.rank_unknown = true;
         part_rank = nsec;
         if (part_rank > 0) o.nelem = 0;
       } else {

@@ -605,7 +605,7 @@ bool reference_in(int32_t from, int32_t to) {
   for (int32_t p = from; p + 1 < to; ++p) {
     int32_t c = pstat[p];
     if (c == 'a' || c == 'q' || c == 'h') {
-      p += CONST_OVERHEAD + ((pstat[p + 1] << 8) | pstat[p + 2]) - 1;
+      p = packed_constant_last(p);
       continue;
     }
     bool name_end = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -645,11 +645,19 @@ void named_constant(locsym* s, int32_t vcol, int32_t namecol) {
 // Gives a declared entity its type, reporting a second declaration.
 void chk_vardec(locsym* s, const dtdesc& d, uint32_t attrs, const ArraySpec* dims, int32_t col) {
   // Each attribute of the statement against what the symbol is and holds.
+  bool dummy_check_held = false;
   for (uint32_t rest = attrs; rest != 0;) {
     uint32_t bit = rest & (~rest + 1);
     if (bit & AB_INTENT) bit = attrs & AB_INTENT;
     rest &= ~bit;
     int32_t conflict = attr_symbol_conflict(bit, s);
+    // INTENT or OPTIONAL for a name that a later ENTRY may still make a
+    // dummy argument: checked at the unit's END.
+    if (conflict == 632 && may_gain_dummies()) {
+      if (!dummy_check_held) hold_dummy_attribute(s, col);
+      dummy_check_held = true;
+      continue;
+    }
     if (conflict != 0) {
       msg_at(conflict, col);
       break;

@@ -13,6 +13,7 @@
 #include "checker/base/source.h"
 #include "checker/base/statement.h"
 #include "checker/base/tokens.h"
+#include "checker/reader/interfacestmt.h"
 #include "checker/reader/typedecl.h"
 #include "checker/semantics/locsym.h"
 #include "checker/semantics/modtable.h"
@@ -307,18 +308,19 @@ namespace {
 
 // Extra-flag bits of a module symbol in the using unit.
 constexpr uint32_t EXTRA_USE_COPIED = 0x10000;  // its entities were copied
-constexpr uint32_t EXTRA_USE_ONLY = 0x20000;    // its first USE had ONLY
 
 // One item of a USE list: a name, or OPERATOR (op) / ASSIGNMENT (=).
 struct UseName {
   const char* text;  // the name (start of the keyword for the other forms)
   int32_t len;
   int32_t col;
-  bool generic_form;  // OPERATOR or ASSIGNMENT
+  bool generic_form;   // OPERATOR or ASSIGNMENT
+  std::string symbol;  // its generic symbol (OPERATOR_ADD, ASSIGNMENT)
 };
 
-// Reads a generic specification; false after message 24 or 7.
+// Reads a generic specification; false after a message.
 bool generic_spec(UseName& n) {
+  TokenState before = tk;
   getokn();
   if (tk.toktyp != TT_NAME) {
     msg_at(24, tk.tokbeg);
@@ -330,12 +332,10 @@ bool generic_spec(UseName& n) {
   n.generic_form = false;
   if ((name_is("OPERATOR") || name_is("ASSIGNMENT")) && next_char() == '(') {
     n.generic_form = true;
-    getokn();
-    skiptopar();
-    if (!tok_is(')')) {
-      msg_at(7, tk.tokbeg);
-      return false;
-    }
+    tk = before;
+    GenericSpec g;
+    if (!get_generic_spec(g)) return false;
+    n.symbol = g.symbol;
   }
   return true;
 }
@@ -422,9 +422,9 @@ void use_entity(locsym* entry, const UseName& local, bool rename, bool report, b
   xrefit(l, 0, local.col);
 }
 
-// ONLY : [item [, item]...], item = generic-spec | local => name; *ops is
-// set when an item names an operator or the assignment.
-void only_list(modblock* block, bool only_mark, bool* ops) {
+// ONLY : [item [, item]...], item = generic-spec | local => name; the
+// operators and the assignment it names go to ops.
+void only_list(modblock* block, bool only_mark, UseGenerics* ops) {
   if (at_end_tok() || next_char() == 10 || tk.stacol >= rsrc.statend) return;
   for (;;) {
     UseName local{};
@@ -440,7 +440,7 @@ void only_list(modblock* block, bool only_mark, bool* ops) {
     if (!remote.generic_form) {
       use_entity(module_entity(block, remote), local, rename, false, only_mark, true);
     } else {
-      *ops = true;
+      ops->named.push_back(remote.symbol);
     }
     getokn();
     if (at_end_tok()) return;
@@ -460,7 +460,7 @@ bool rename_list(modblock* block) {
       return skip_statement(), false;
     }
     UseName local{reinterpret_cast<const char*>(pstat + tk.tokbeg),
-                  tk.toksiz > MAX_NAME ? MAX_NAME : tk.toksiz, tk.tokbeg, false};
+                  tk.toksiz > MAX_NAME ? MAX_NAME : tk.toksiz, tk.tokbeg, false, {}};
     if (!arrow_follows()) {
       msg_at(611, tk.stacol);
       return skip_statement(), false;
@@ -472,7 +472,7 @@ bool rename_list(modblock* block) {
       return skip_statement(), false;
     }
     UseName remote{reinterpret_cast<const char*>(pstat + tk.tokbeg),
-                   tk.toksiz > MAX_NAME ? MAX_NAME : tk.toksiz, tk.tokbeg, false};
+                   tk.toksiz > MAX_NAME ? MAX_NAME : tk.toksiz, tk.tokbeg, false, {}};
     locsym* entry = module_entity(block, remote);
     use_entity(entry, local, true, true, false, false);
     // The entity is the unit's under the local name only.
@@ -531,7 +531,7 @@ void shuse() {
   getokn();
   bool only = false;
   bool ok = true;
-  bool ops = false;  // ONLY names an operator or the assignment
+  UseGenerics ops;  // the operators and assignment the USE brings
   if (!at_end_tok()) {
     if (!tok_is(',')) {
       msg_at(6, tk.tokbeg);
@@ -539,6 +539,7 @@ void shuse() {
     }
     if (tk.stacol + 5 <= rsrc.statend && std::memcmp(pstat + tk.stacol, "ONLY:", 5) == 0) {
       only = true;
+      ops.all = false;
       if (first) m->extra |= EXTRA_USE_ONLY;
       getokn();
       getokn();
@@ -554,9 +555,11 @@ void shuse() {
       modtbl_copy_entities_from(block);
       m->extra |= EXTRA_USE_COPIED;
     }
-  } else if (ops) {
-    // The module's operators and assignment come as one.
-    modtbl_copy_usropr_usrasm_from(block);
+  } else if (!ops.named.empty()) {
+    // The operators and assignment that ONLY names.
+    modtbl_copy_usropr_usrasm_from(block, ops);
   }
-  if (first) modtbl_copy_interfaces_from(block);
+  // Generic names come with the first USE; an operator with each USE
+  // that brings it.
+  if (first || ops.all || !ops.named.empty()) modtbl_copy_interfaces_from(block, ops);
 }

@@ -18,7 +18,9 @@ struct actarg {
   int32_t size;       // storage size in bytes, 0 unknown
   int32_t kind;       // AC_ code
   int32_t rank;
-  bool rank_unknown;  // rank 0 only because a function's result rank is not known here
+  bool rank_unknown;  // rank not known here: 0 for a function whose result's rank is
+                      // not known, the sections counted for a section with such a
+                      // function as a subscript
   dtdesc type;
   uint32_t valok;     // value known
   uint32_t con;       // constant expression

@@ -879,7 +879,9 @@ int32_t argchk_rank(const actarg* a, int32_t akind, int32_t asize, const argdesc
                     int32_t dkind) {
   (void)asize;
   if (a == nullptr || d == nullptr || akind != AC_ARR || dkind != AC_ARR) return 0;
-  if (a->rank == d->ndims) return 0;
+  // A section with a subscript that may be a vector subscript: its rank
+  // is only known not to be below the count.
+  if (a->rank == d->ndims || a->rank_unknown) return 0;
   msg((d->attrs & (AD_DIMENSION | AD_POINTER)) ? 753 : 752, a->col, "dd");
   return 1;
 }

@@ -30,6 +30,8 @@ struct exprec {
   uint32_t col;      // column of the operand (messages about it)
   locsym* usrop;     // symbol of a defined operator
   typedval v;        // rank, type, flags and value
+  bool rank_at_least;  // v.rank counts only the known section subscripts: one
+                       // more may be a vector subscript
 };
 
 // Parser integers: 32-bit two's complement, wrapping; each returns 0.

@@ -119,12 +119,24 @@ locsym* intf_get_proc(const IntfRec* rec, int32_t n) {
 
 bool intf_hasnoname(const IntfRec* rec) { return rec != nullptr && rec->kind == IK_NONAME; }
 
+namespace {
+
+// A procedure that an interface block of the unit itself names under that
+// name. The specifics that USE brings in with a module's generics and
+// operators are left out: one the module exports comes in by its name as
+// well, and one it keeps PRIVATE has no name in the unit at all.
+bool names_own_procedure(const IntfProc* p, const char* name) {
+  return p->sym != nullptr && (p->sym->attrib & 0x8000u) == 0 && std::strcmp(p->sym->name, name) == 0;
+}
+
+}  // namespace
+
 bool intf_body_named(const char* name) {
   int32_t level = Status.scope_level;
   if (name == nullptr || level < 1 || level > MAX_SCOPES || !level_valid(level)) return false;
   for (const IntfRec* r = intfs.level[level].head; r != nullptr; r = r->next)
     for (const IntfProc* p = r->first; p != nullptr; p = p->next)
-      if (p->sym != nullptr && std::strcmp(p->sym->name, name) == 0) return true;
+      if (names_own_procedure(p, name)) return true;
   return false;
 }
 
@@ -134,7 +146,7 @@ const locsym* intf_host_body(const char* name) {
     if (!level_valid(level)) continue;
     for (const IntfRec* r = intfs.level[level].head; r != nullptr; r = r->next)
       for (const IntfProc* p = r->first; p != nullptr; p = p->next)
-        if (p->sym != nullptr && std::strcmp(p->sym->name, name) == 0) return p->sym;
+        if (names_own_procedure(p, name)) return p->sym;
   }
   return nullptr;
 }

@@ -87,6 +87,10 @@ void report_at(int32_t n, int32_t col) {
   rd_errmsg(n);
 }
 
+bool optional_dummy(const locsym* s) {
+  return s != nullptr && (s->usage & QB_DUM) != 0 && (s->attrib & 0x10) != 0;
+}
+
 }  // namespace
 
 const actarg* get_arg_from_actlist(const actarg* list, int32_t pos) {
@@ -105,7 +109,9 @@ static uint32_t class_kinds(const intrin_spec* spec, int32_t pos) {
     case 9: case 39: case 47: case 51: case 52: case 77: case 78: return 0x2;
     case 6: case 7: return pos == 0 ? 0x1 : 0x2;
     case 17: return 0x656;
-    case 30: return 0x56;
+    // PRESENT: a variable or array, or an optional dummy procedure (the
+    // procedure name is checked after it is read).
+    case 30: return 0x56 | 0x8;
     case 19: return pos == 3 ? 0x204 : 0x2;
     case 31: return pos == 0 ? 0x2 : pos == 1 ? 0xa04 : 0x204;
     case 45: return 0x206;
@@ -146,6 +152,12 @@ int32_t intrin_get_actarg(actarg* a, const intrin_spec* spec, int32_t pos, int32
   uint32_t form = read_expression(kinds);
   expr_inquiry_argument = false;
   if (form == 0) return 0;
+  // Of the procedure names, PRESENT takes only an optional dummy procedure.
+  if (form == 0x8 && spec->iclass == 30 && !optional_dummy(got_sym)) {
+    if (got_sym != nullptr) xrefit(got_sym, QB_REF, a->col);
+    report_at(40, a->col);
+    return 0;
+  }
   take_expression(a, form, got_sym);
   a->present = 1;
   a->kind = got_arrsecdims > 0 ? AC_ARR : AC_SCA;

@@ -581,6 +581,48 @@ static void pass_held_references_up(int32_t level) {
   held.refs.swap(left);
 }
 
+// INTENT and OPTIONAL given to names that are not dummy arguments yet, in
+// a unit whose later ENTRY statements may still make them dummies: the
+// dummy rule is checked at the END, when the unit's dummies are all known.
+struct HeldDummyAttribute {
+  locsym* sym;     // the name given the attribute
+  int32_t level;   // scope level of its unit
+  int32_t slot;    // the waiting message 632 (0: none to print in this pass)
+};
+struct HeldDummyAttributes {
+  std::vector<HeldDummyAttribute> held;  // in the order of the statements
+};
+static HeldDummyAttributes dummy_attrs;
+
+bool may_gain_dummies() {
+  if (Status.interface != 0 || prgnam == nullptr || (unit.prgtyp != 5 && unit.prgtyp != 6))
+    return false;
+  if (Status.scope_level == 1) return true;
+  const locsym* host = loc_parent_scope();
+  return Status.scope_level == 2 && host != nullptr && host->sclass == SC_MODULE;
+}
+
+void hold_dummy_attribute(locsym* sym, int32_t col) {
+  if (sym == nullptr) return;
+  int32_t saved = tk.errcol;
+  tk.errcol = col;
+  dummy_attrs.held.push_back(HeldDummyAttribute{sym, Status.scope_level, errmsg_hold(632)});
+  tk.errcol = saved;
+}
+
+void settle_dummy_attributes() {
+  int32_t level = Status.scope_level;
+  std::vector<HeldDummyAttribute> left;
+  for (const HeldDummyAttribute& h : dummy_attrs.held) {
+    if (h.level < level) {
+      left.push_back(h);
+      continue;
+    }
+    errmsg_settle(h.slot, (h.sym->usage & QB_DUM) == 0);
+  }
+  dummy_attrs.held.swap(left);
+}
+
 int32_t flagerr_typedec_missing(const locsym* sym) {
   if (!PrintImptypMsg) return 0;
   if (stmtIs(ST_MODULEPROCEDURE) || stmtIs(ST_PUBLIC) || stmtIs(ST_PRIVATE)) return 0;
@@ -680,6 +722,9 @@ void decrease_scoping_level() {
     rd_interr("decrease_scoping_level");
   }
   pass_held_references_up(Status.scope_level);
+  // A unit left without its END work (abandoned) settles its checks here,
+  // while its symbols stand.
+  settle_dummy_attributes();
   --Status.scope_level;
   if (Status.scope_level >= 1) {
     loc_scope& lv = Scope[Status.scope_level];
@@ -696,6 +741,7 @@ void decrease_scoping_level() {
 
 void locsym_reset() {
   held = HeldReferences{};
+  dummy_attrs = HeldDummyAttributes{};
   stafunopr = StatFuncQueue{};
   pscope = PscopeLists{};
   ovintrin = OvIntrinList{};

@@ -72,6 +72,18 @@ void imptypit_argument(locsym* sym, int32_t col);
 // Leaving a level passes the others to the host; leaving the outermost
 // gives their messages.
 void settle_held_references();
+// True when the current unit may still gain dummy arguments: a subroutine
+// or function, external or of a module, whose later ENTRY statements may
+// name further dummies.
+bool may_gain_dummies();
+// INTENT or OPTIONAL given at col to sym, which is no dummy argument yet
+// while a later ENTRY may make it one: its message 632 waits (in its place
+// in the report) for the END of the unit, and is dropped when sym is a
+// dummy argument by then.
+void hold_dummy_attribute(locsym* sym, int32_t col);
+// At the END of the unit of the current level (or when the level is left):
+// the waiting checks of that level and deeper ones settled.
+void settle_dummy_attributes();
 // A contained procedure's end (or an ENTRY of a module procedure): its
 // host's later contained procedures can name it with its class and type.
 void note_contained_end(locsym* proc);

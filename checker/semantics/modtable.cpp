@@ -576,10 +576,17 @@ static void export_interface_bodies(modblock* block) {
 
 void modtbl_copy_internalproc_to(locsym* sym) {
   if (sym == nullptr || (sym->sclass != SC_FUNC && sym->sclass != SC_SUB)) return;
-  if ((sym->attrib & 0x800) || sym->modcopy != nullptr) return;
   const locsym* host = loc_parent_scope();
   modblock* block = host != nullptr ? get_module_block(host->name) : nullptr;
-  if (block != nullptr) export_procedure(sym, block);
+  if (block == nullptr) return;
+  if ((sym->attrib & 0x800) == 0 && sym->modcopy == nullptr) export_procedure(sym, block);
+  // Each ENTRY of the procedure is a module procedure too, with its own
+  // class and type; PUBLIC and PRIVATE apply to it by its own name.
+  if (Status.scope_level < 1 || Status.scope_level > MAX_SCOPES) return;
+  for (locsym* s = Scope[Status.scope_level].head; s != nullptr; s = s->snext) {
+    if ((s->extra & EXTRA_ENTRY_NAME) && s->owner == sym && (s->sclass == SC_FUNC || s->sclass == SC_SUB))
+      export_procedure(s, block);
+  }
 }
 
 // A module ends twice: at CONTAINS, and at its END after its procedures;
@@ -1033,10 +1040,20 @@ void adjust_intf_sc(locsym* proc) {
   names_changed(block);
 }
 
-void modtbl_copy_interfaces_from(modblock* block) {
+bool UseGenerics::brings(const locsym* generic) const {
+  if (all) return true;
+  if (generic == nullptr || generic->name == nullptr) return false;
+  for (const std::string& n : named)
+    if (n == generic->name) return true;
+  return false;
+}
+
+void modtbl_copy_interfaces_from(modblock* block, const UseGenerics& use) {
   if (block == nullptr) return;
   for (const IntfRec* m = block->intf_head; m != nullptr; m = m->next) {
     if (m->generic == nullptr) continue;
+    // An operator or the assignment comes only with a USE that brings it.
+    if (m->kind != IK_GENERIC && !use.brings(m->generic)) continue;
     // A generic name that the unit does not see brings nothing.
     locsym* g = m->kind == IK_GENERIC ? static_cast<locsym*>(m->generic->modcopy) : local_view(m->generic);
     if (g == nullptr) continue;
@@ -1062,9 +1079,10 @@ void modtbl_copy_interfaces_from(modblock* block) {
   }
 }
 
-void modtbl_copy_usropr_usrasm_from(modblock* block) {
+void modtbl_copy_usropr_usrasm_from(modblock* block, const UseGenerics& use) {
   if (block == nullptr || Status.interface != 0) return;
-  auto take = [](const UsrOpRec* m) {
+  auto take = [&use](const UsrOpRec* m) {
+    if (!use.brings(m->generic)) return;
     UsrOpRec* u = intf_add_usrop(m->kind, m->opcode, local_view(m->generic));
     for (const OpSignature* s = m->first; u != nullptr && s != nullptr; s = s->next) {
       OpSignature l{};

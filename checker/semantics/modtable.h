@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "checker/common/qmalloc.h"
 
@@ -101,13 +103,24 @@ void modtbl_add_usrop_dtyp_MP(const IntfRec* rec, const OpSignature* sig);
 void adjust_intf_sc(locsym* proc);
 
 // The USE side.
+
+// The operators and the assignment that one USE statement brings: all of
+// the module's, or only those its ONLY list names, by the name of their
+// generic symbol (OPERATOR_ADD, OPERATOR_DOT, ASSIGNMENT).
+struct UseGenerics {
+  bool all = true;                 // no ONLY list: every one
+  std::vector<std::string> named;  // else the generic symbols ONLY names
+  bool brings(const locsym* generic) const;
+};
+
 int32_t modtbl_copy_entities_from(modblock* block);
-// The block's named interfaces join the current level's (first USE of the
-// module in either form).
-void modtbl_copy_interfaces_from(modblock* block);
-// The block's operators and assignment become the current level's (outside
-// INTERFACE blocks).
-void modtbl_copy_usropr_usrasm_from(modblock* block);
+// The block's named interfaces join the current level's: its generic names
+// that the unit sees, and the operator and assignment interfaces that the
+// USE brings. Adds only what the level lacks.
+void modtbl_copy_interfaces_from(modblock* block, const UseGenerics& use = UseGenerics{});
+// The block's operators and assignment that the USE brings become the
+// current level's (outside INTERFACE blocks).
+void modtbl_copy_usropr_usrasm_from(modblock* block, const UseGenerics& use = UseGenerics{});
 locsym* modtbl_copy_locsym_from(locsym* entry);
 // Copies entry into the local symbol local (its name is the local's).
 void modtbl_copy_locsym(locsym* entry, locsym* local, qlist* pool);

@@ -200,6 +200,17 @@ static void report_at(int32_t n, const xrefrec* x) {
   tk.errcol = saved_col;
 }
 
+// Implicit typing of a name that nothing typed before the unit's END; its
+// 136 under IMPLICIT NONE stands at the name's first occurrence (else at
+// the line the name was made on), as the other end-of-unit messages do.
+static void type_at_end(locsym* s) {
+  const xrefrec* x = s->xhead;
+  errplace.line = x != nullptr ? x->line : static_cast<int32_t>(s->line);
+  errplace.incline = x != nullptr && x->incid > 0 ? x->incline : 0;
+  imptypit(s, errplace.line > 0 ? -30003 : 0);
+  errplace = ErrPlace{};
+}
+
 // The result variable of a function symbol: its RESULT name, else itself.
 static locsym* result_of(locsym* f) {
   locsym* r = static_cast<locsym*>(f->locdata);
@@ -253,8 +264,9 @@ void prgend() {
   if (unit.body_begin != 0 && unit.rtn_end == 0) unit.rtn_end = unit.rtn_begin;
   restore_results();
   if (Status.scope_level < 1 || Status.scope_level > MAX_SCOPES) return;
-  // The unit's contained procedures are all read now.
+  // The unit's contained procedures are all read now, and its dummies.
   settle_held_references();
+  settle_dummy_attributes();
   if (Status.scope_level == 1) modtbl_lazy_settle();
   bool module = unit.prgtyp == 12;
   for (locsym* s = Scope[Status.scope_level].head; s != nullptr; s = s->snext) {
@@ -279,7 +291,7 @@ void prgend() {
     // An intrinsic's type is its own (NULL has none).
     if ((s->sclass == SC_VAR || s->sclass == SC_FUNC) && s->type.code == 0 &&
         s->squal != SQ_INTRINSIC)
-      imptypit(s, 0);
+      type_at_end(s);
     if (s->sclass == SC_VAR && s->type.code == DT_TYPE) s->sclass = SC_REC90;
     if ((s->sclass == SC_FUNC || s->sclass == SC_SUB || s->sclass == SC_MODULE) &&
         s->squal == SQ_UNK) {
@@ -307,7 +319,12 @@ void prgend() {
   if (Status.interface == 0 && Status.scope_level == 2 && prgnam != nullptr) intf_modproc_end(prgnam);
   // A module procedure: the module table's copies take its class and type
   // (known only now, from its result).
-  if (f != nullptr && unit.prgtyp != 12) adjust_intf_sc(f);
+  if (f != nullptr && unit.prgtyp != 12) {
+    adjust_intf_sc(f);
+    // Its ENTRY names are module procedures of their own.
+    for (locsym* s = Scope[Status.scope_level].head; s != nullptr; s = s->snext)
+      if ((s->extra & EXTRA_ENTRY_NAME) && s->owner == f) adjust_intf_sc(s);
+  }
   if (f != nullptr && Status.scope_level >= 2) note_contained_end(f);
 }
 

@@ -30,6 +30,7 @@
 #include "frontend/parser/other_spec_statements.h"
 #include "frontend/parser/program_units.h"
 #include "frontend/parser/statement_loop.h"
+#include "frontend/semantics/procedure_refs.h"
 #include "frontend/semantics/unit_pass.h"
 
 namespace {
@@ -254,6 +255,7 @@ void init_compilation() {
   io_spec_sets_init();
   main_program_flag_clear();
   diag.positions = &the_il_header;
+  procedure_refs_reset();
   // Step 3.
   the_il_header.primary_scope = scope_push(sk_file);
   the_il_header.main_routine = nullptr;
@@ -333,6 +335,7 @@ int compile_source() {
     if (src.end_of_source) break;
   }
   check_unit(the_il_header.primary_scope);
+  check_references_before_definitions();
   close_listing_files();
   if (diag.errors == 0) {
     if (writes_from_graph()) share_constants_pass(&the_il_header);

@@ -280,25 +280,26 @@ void print_statement_body(const statement* s) {
       break;
     }
     case stmk_if: {
-      // An ELSE IF arm is an IF in the ELSE part of the arm before it: the
-      // chain is printed in this loop, the END IF lines after its last arm.
-      int open_ifs = 0;
+      // An ELSE IF arm is an IF that is the whole ELSE part of the arm before
+      // it (an ELSE part of several statements, or one with a label or a
+      // construct name, is a block): the chain is printed in this loop, arm
+      // after arm at one level, with one END IF after its last arm.
+      put_label_field();
+      out("if(" + expr_text(s->expr) + ") then\n");
       for (const statement* arm = s;;) {
-        put_label_field();
-        out("if(" + expr_text(arm->expr) + ") then\n");
-        ++open_ifs;
         print_statement(arm->then_statement);
         const statement* rest = arm->else_statement;
         if (!rest) break;
-        end_line("else");
-        if (rest->kind != stmk_if) {
+        if (rest->kind != stmk_if || fl.statement_labels.count(rest) != 0) {
+          end_line("else");
           print_statement(rest);
           break;
         }
         statement_prologue(rest);
+        end_line(("else if(" + expr_text(rest->expr) + ") then").c_str());
         arm = rest;
       }
-      for (; open_ifs > 0; --open_ifs) end_line("end if");
+      end_line("end if");
       break;
     }
     case stmk_while:

@@ -484,6 +484,31 @@ int param_lists_equal(type* a, type* b) {
   return !pa && !pb;
 }
 
+// Two assumed-size dummies of one procedure met twice in a file (an
+// interface body and the definition, or an interface body and the same body
+// read back from its module file): they are the same when their ranks and
+// element types are, and the leading dimensions have the same extents where
+// both are constant. The shape comparison itself refuses every assumed-size
+// array, which is right for an actual against a dummy but not here. An
+// explicit-shape dummy against an assumed-size one still differs.
+static bool assumed_size_dummies_agree(type* a, type* b) {
+  if (!array_is_assumed_size(a) || !array_is_assumed_size(b)) return false;
+  if (!same_or_equal(a->element_type, b->element_type)) return false;
+  bound_info_entry* ba = array_bounds(a);
+  bound_info_entry* bb = array_bounds(b);
+  if (ba->rank != bb->rank) return false;
+  for (uint32_t d = 0; d + 1 < ba->rank; ++d) {
+    const bound_record& la = ba->lower(d);
+    const bound_record& ua = ba->upper(d);
+    const bound_record& lb = bb->lower(d);
+    const bound_record& ub = bb->upper(d);
+    if (la.kind == bk_constant && ua.kind == bk_constant && lb.kind == bk_constant && ub.kind == bk_constant &&
+        static_cast<int64_t>(ua.value) - la.value != static_cast<int64_t>(ub.value) - lb.value)
+      return false;
+  }
+  return true;
+}
+
 int param_lists_compatible(type* a, type* b) {
   bool a_has_scope = a->assoc_routine && a->assoc_routine->assoc_scope;
   bool b_has_scope = b->assoc_routine && b->assoc_routine->assoc_scope;
@@ -499,7 +524,7 @@ int param_lists_compatible(type* a, type* b) {
     if (pa->type && pb->type && pa->type->type_code == tk_routine &&
         pb->type->type_code == tk_routine) {
       if (!param_lists_compatible(pa->type, pb->type)) return 0;
-    } else if (!same_or_equal(pa->type, pb->type)) {
+    } else if (!same_or_equal(pa->type, pb->type) && !assumed_size_dummies_agree(pa->type, pb->type)) {
       return 0;
     }
   }

@@ -927,25 +927,78 @@ int evaluate_field(expr_node* node, const_value* result) {
   return 1;
 }
 
-int evaluate_operation(expr_node* node, const_value* result, int strict) {
-  if (!node->type || node->type->type_code == tk_void) return 0;
-  expr_node* a = node->operands;
-  if (!a) return 0;
-  const_value left, right;
-  bool empty = false;
-  if (!(a->next ? evaluate_elementwise_operand(a, &left, &empty) : evaluate_operand(a, &left, &empty)))
-    return 0;
+// A binary operation whose left operand is evaluated as the next step of a
+// chain such as a//b//c//d (left-deep): the same tests as evaluate() and
+// evaluate_operation() make before they evaluate the operands.
+bool is_chain_link(const expr_node* a) {
+  return a && a->node_kind == enk_operation && a->op_kind != eok_spread && !a->fold_failed &&
+         a->type && a->type->type_code != tk_void && a->operands && a->operands->next;
+}
+
+// The binary operation node with its left operand's value in hand (empty
+// when that is the error constant): evaluates the right operand and folds.
+int fold_binary_step(expr_node* node, const_value* left, bool empty, const_value* result) {
   if (empty) {
     const_init(result);
     return 1;
   }
-  if (a->next) {
-    if (!evaluate_elementwise_operand(a->next, &right, &empty)) return 0;
-    if (empty) {
-      const_init(result);
-      return 1;
+  const_value right;
+  if (!evaluate_elementwise_operand(node->operands->next, &right, &empty)) return 0;
+  if (empty) {
+    const_init(result);
+    return 1;
+  }
+  return evaluate_binary(node, left, &right, result);
+}
+
+// A binary operation. The binary operations down its left side (a chain of
+// 1,000 operands is legal Fortran) are evaluated in a loop from the innermost
+// out, each as evaluate_constant_expression would, so that the stack does
+// not grow with the chain.
+int evaluate_binary_chain(expr_node* node, const_value* result) {
+  std::vector<expr_node*> links;  // the operations below node, outermost first
+  for (expr_node* a = node->operands; is_chain_link(a); a = a->operands) links.push_back(a);
+  uint32_t errors_before = diag.errors;
+  // A failed step fails every operation around it; those that saw a message
+  // are marked, as evaluate() marks each level.
+  auto fail_from = [&](size_t level) {
+    if (diag.errors != errors_before)
+      for (size_t i = 0; i < level; ++i) links[i]->fold_failed = true;
+    return 0;
+  };
+  const_value left;
+  bool empty = false;
+  expr_node* innermost = links.empty() ? node : links.back();
+  if (!evaluate_elementwise_operand(innermost->operands, &left, &empty)) return fail_from(links.size());
+  for (size_t i = links.size(); i-- > 0;) {
+    expr_node* n = links[i];
+    const_value v;
+    const_init(&v);
+    v.c.source_pos = n->source_pos;
+    if (!fold_binary_step(n, &left, empty, &v)) return fail_from(i + 1);
+    if (v.c.kind == ck_aggregate && n->type && n->type->type_code == tk_farray &&
+        n->type->shape_kind >= same_shape) {
+      type* t = explicit_shape_copy(n->type, aggregate_count(&v.c));
+      n->type = t;
+      v.c.type = t;
     }
-    return evaluate_binary(node, &left, &right, result);
+    empty = v.c.kind == ck_error;
+    left = v;
+  }
+  return fold_binary_step(node, &left, empty, result);
+}
+
+int evaluate_operation(expr_node* node, const_value* result, int strict) {
+  if (!node->type || node->type->type_code == tk_void) return 0;
+  expr_node* a = node->operands;
+  if (!a) return 0;
+  if (a->next) return evaluate_binary_chain(node, result);
+  const_value left;
+  bool empty = false;
+  if (!evaluate_operand(a, &left, &empty)) return 0;
+  if (empty) {
+    const_init(result);
+    return 1;
   }
   return evaluate_unary(node, &left, result, strict);
 }

@@ -490,11 +490,13 @@ int fold_selected_real_kind(expr_node* call, const_value* result) {
 
 // ---- Character functions ----
 
-int fold_len(expr_node* call, const_value* result) {
-  Args a = args_of(call);
-  if (a.count < 1) return 0;
-  expr_node* arg = a.node[0];
-  while (arg && arg->node_kind == enk_ref && arg->reference) arg = arg->reference;
+expr_node* referenced(expr_node* e) {
+  while (e && e->node_kind == enk_ref && e->reference) e = e->reference;
+  return e;
+}
+
+// The length of a character operand as its type gives it.
+int len_from_type(expr_node* arg, const_value* result) {
   type* t = arg->node_kind == enk_object && arg->object ? arg->object->type.get()
           : arg->node_kind == enk_field && arg->field_var ? arg->field_var->type.get()
           : arg->type.get();
@@ -510,6 +512,46 @@ int fold_len(expr_node* call, const_value* result) {
   source_pos_record pos = result->c.source_pos;
   if (!evaluate_constant_expression(len->expr, result, 0)) return 0;
   result->c.source_pos = pos;
+  return 1;
+}
+
+// A concatenation whose length its type holds as an expression: LEN(x) +
+// LEN(y), where LEN(x) goes through the type of x.
+bool is_concat_of_expression_length(const expr_node* e) {
+  if (!e || e->node_kind != enk_operation || e->op_kind != eok_concat || !e->operands ||
+      !e->operands->next)
+    return false;
+  type* t = element_type_of(e->type.get());
+  const bound_record* len = t && t->type_code == tk_fcharacter ? char_len_record(t) : nullptr;
+  return len && len->kind == bk_expression;
+}
+
+int fold_len(expr_node* call, const_value* result) {
+  Args a = args_of(call);
+  if (a.count < 1) return 0;
+  expr_node* arg = referenced(a.node[0]);
+  if (!arg) return 0;
+  if (!is_concat_of_expression_length(arg)) return len_from_type(arg, result);
+  // LEN(x // y) is LEN(x) + LEN(y). A chain a//b//c//... (each level the
+  // left operand of the next, 1,500 of them in a legal statement) is summed
+  // along its left side in a loop, not through each level's length, which
+  // refers to the level below.
+  std::vector<expr_node*> parts;
+  expr_node* e = arg;
+  for (; is_concat_of_expression_length(e); e = referenced(e->operands)) parts.push_back(e->operands->next);
+  parts.push_back(e);
+  int64_t total = 0;
+  for (expr_node* part : parts) {
+    const_value v;
+    const_init(&v);
+    v.c.source_pos = result->c.source_pos;
+    expr_node* p = referenced(part);
+    if (!p || !len_from_type(p, &v)) return 0;
+    total += const_int(&v);
+    // A sum no length can have: the length expression says so, as it would.
+    if (total > INT32_MAX || total < INT32_MIN) return len_from_type(arg, result);
+  }
+  set_word(result, default_integer_type(), static_cast<int32_t>(total));
   return 1;
 }
 

@@ -9,6 +9,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "frontend/base/diagnostics.h"
@@ -41,6 +42,20 @@ struct AssociationState {
                    // checks definability itself, so the actual checks leave it
 };
 AssociationState association;
+
+// References to an external procedure that had no known dummies when the
+// referencing unit was checked (at its END): a definition, or an interface
+// body, later in the file may still give them. The references are associated
+// again once the whole file is read, so that a call placed before the
+// routine it calls is checked as one placed after it.
+struct EarlyReference {
+  expr_node* call;  // the enk_call node
+  object* unit;     // the referencing unit
+};
+struct EarlyReferenceState {
+  std::vector<EarlyReference> references;  // in the order the units were checked
+};
+EarlyReferenceState early_references;
 
 bool is_array(const type* t) { return t && t->type_code == tk_farray; }
 bool is_character(const type* t) { return t && t->type_code == tk_fcharacter; }
@@ -122,6 +137,7 @@ HostWalkState host_walk;
 void procedure_refs_reset() {
   association = AssociationState{};
   host_walk = HostWalkState{};
+  early_references = EarlyReferenceState{};
 }
 
 int actual_agrees_with_dummy(expr_node* actual, param_type* dummy, bool trial) {
@@ -798,6 +814,34 @@ int check_generic_call(expr_node* n, int context, object* unit) {
   return reference_tail(n, context, unit) ? 1 : 0;
 }
 
+namespace {
+
+// The message of a final association that failed; true when there was one.
+bool report_association(int result, expr_node* n, expr_node* offending, object* procedure) {
+  const char* name = procedure_name(procedure);
+  switch (result) {
+    case args_incompatible:
+      error_at(534, offending ? offending->source_pos : n->source_pos, {name});
+      return true;
+    case args_too_few:
+      error_at(608, n->source_pos, {name});
+      return true;
+    case args_too_many:
+      error_at(609, offending ? offending->source_pos : n->source_pos, {name});
+      return true;
+    case args_keyword_missing:
+      error_at(610, n->source_pos, {name});
+      return true;
+    case args_improper_keywords:
+      error_at(611, n->source_pos, {name});
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 int check_specific_call(expr_node* n, int context, object* unit) {
   object* o = n->routine;
   if (!o) return 0;
@@ -806,32 +850,40 @@ int check_specific_call(expr_node* n, int context, object* unit) {
   pool_ref<expr_node> offending = nullptr;
   type* routine = routine_type_of(o);
   int r = check_actual_args(routine, &n->operands, &offending, args_final, unit);
-  const char* name = procedure_name(o);
-  switch (r) {
-    case args_incompatible:
-      error_at(534, offending ? offending->source_pos : n->source_pos, {name});
-      return 0;
-    case args_too_few:
-      error_at(608, n->source_pos, {name});
-      return 0;
-    case args_too_many:
-      error_at(609, offending ? offending->source_pos : n->source_pos, {name});
-      return 0;
-    case args_keyword_missing:
-      error_at(610, n->source_pos, {name});
-      return 0;
-    case args_improper_keywords:
-      error_at(611, n->source_pos, {name});
-      return 0;
-    default:
-      break;
-  }
+  if (report_association(r, n, offending, o)) return 0;
   bool recursive = routine && routine->is_recursive;
   if (!recursive && unit && o == unit) {
     error_at(408, n->source_pos);
     return 0;
   }
-  return reference_tail(n, context, unit) ? 1 : 0;
+  if (!reference_tail(n, context, unit)) return 0;
+  // An external procedure not known yet beyond its name: what the rest of
+  // the file says of its dummies is checked at the end.
+  object* g = n->routine;
+  if (!(routine && routine->has_param_info) && g && g->storage_class == sc_external && !g->is_parameter)
+    early_references.references.push_back({n, unit});
+  return 1;
+}
+
+void check_references_before_definitions() {
+  std::vector<EarlyReference> references;
+  references.swap(early_references.references);
+  std::unordered_set<const expr_node*> done;
+  for (const EarlyReference& e : references) {
+    expr_node* n = e.call;
+    if (!n || n->node_kind != enk_call || !done.insert(n).second) continue;
+    object* g = n->routine;
+    type* routine = routine_type_of(g);
+    if (!routine || !routine->has_param_info) continue;
+    // An omitted optional argument of a call without actuals is placed at
+    // the call (while its unit was checked, at the statement).
+    source_pos_record statement = current_statement_pos;
+    current_statement_pos = n->source_pos;
+    pool_ref<expr_node> offending = nullptr;
+    int r = check_actual_args(routine, &n->operands, &offending, args_final, e.unit);
+    current_statement_pos = statement;
+    report_association(r, n, offending, g);
+  }
 }
 
 // ---- Host association and external objects ---------------------------------

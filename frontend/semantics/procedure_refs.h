@@ -33,6 +33,10 @@ void procedure_refs_reset();
 // check_expr's cases for enk_generic_call and enk_call nodes; 1 on success.
 int check_generic_call(expr_node* node, int context, object* unit);
 int check_specific_call(expr_node* node, int context, object* unit);
+// Once the whole file is read: the references to external procedures made
+// before anything said what their dummies are are associated with the
+// dummies that a later definition or interface body gave.
+void check_references_before_definitions();
 // Associates the actual list in *slot with the routine type's dummies.
 int check_actual_args(type* routine, expr_link* slot, expr_link* offending, int mode,
                       object* unit);

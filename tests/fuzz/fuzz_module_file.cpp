@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "frontend/base/diagnostics.h"
 #include "tests/fuzz/module_user_program.h"
@@ -59,13 +60,33 @@ int run_capturing_stderr(const std::vector<std::string>& words, std::string* pri
   return code;
 }
 
+// Whether the run ended at "out of memory" and at nothing else: a module
+// file may ask for more records than a compilation may hold, and the records
+// of the runs before it, in one process, count too. The message must be the
+// last line printed and the run's only fatal one, so that a wrong message at
+// the USE followed by, or following, an "out of memory" still traps.
+bool ran_out_of_memory(const std::string& printed) {
+  int fatal = 0;             // lines that report a catastrophic or internal error
+  bool last_is_oom = false;  // the last whole line is "... out of memory"
+  for (size_t start = 0; start < printed.size();) {
+    size_t end = printed.find('\n', start);
+    bool whole = end != std::string::npos;
+    if (!whole) end = printed.size();
+    std::string_view line(printed.data() + start, end - start);
+    bool is_fatal = line.find("atastrophic error: ") != std::string_view::npos ||
+                    line.find("internal error: ") != std::string_view::npos;
+    if (is_fatal) ++fatal;
+    last_is_oom = whole && is_fatal && line.ends_with("atastrophic error: out of memory");
+    start = end + 1;
+  }
+  return fatal == 1 && last_is_oom;
+}
+
 // The message that rejects a module file, on a line of its own, at the
-// module name of the program's USE statement (line 2, column 5 of u.f90).
-// A run that ran out of memory passes as well: a module file
-// may ask for more records than a compilation may hold, and the records of
-// the runs before it, in one process, count too.
+// module name of the program's USE statement (line 2, column 5 of u.f90),
+// or a run that ran out of memory.
 bool module_file_rejected(const std::string& printed) {
-  if (printed.find("catastrophic error: out of memory\n") != std::string::npos) return true;
+  if (ran_out_of_memory(printed)) return true;
   const std::string place = "u.f90 (  2: 5) catastrophic error: ";
   for (const char* message : {"module file has bad format\n", "invalid intermediate language file\n"}) {
     const std::string line = place + message;

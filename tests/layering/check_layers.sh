@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that each source folder includes only folders at or below its own
 # layer. Layers are listed bottom first; a folder may include its own layer
-# and any layer listed before it.
+# and any layer listed before it. The list is the Layout table of
+# CONTRIBUTING.md, which says what each folder holds.
 set -u
 root=${1:-$(cd "$(dirname "$0")/../.." && pwd)}
 cd "$root" || exit 2

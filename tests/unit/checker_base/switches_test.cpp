@@ -137,19 +137,21 @@ TEST_F(SwitchTest, CommaWordContinuesAList) {
 }
 
 TEST_F(SwitchTest, FilesSwitchReadsAtOnceAndStopsARecursion) {
+  // The files are named relative to their folder: a configuration line
+  // ends a name at a blank, and TMPDIR may hold one.
   test_temp::Folder folder("tarvo_files");
   ASSERT_TRUE(folder.made());
-  std::string inner = folder.file("inner.cfg");
-  std::string self = folder.file("self.cfg");
-  std::ofstream(inner) << "-u ! usage\n-P sun\n";
-  std::ofstream(self) << "-E " << self << "\n";
-  parse({"-E", inner});
+  test_temp::CurrentFolder here(folder.path());
+  ASSERT_TRUE(here.entered());
+  std::ofstream("inner.cfg") << "-u ! usage\n-P sun\n";
+  std::ofstream("self.cfg") << "-E self.cfg\n";
+  parse({"-E", "inner.cfg"});
   EXPECT_TRUE(on(SL_USAGE));
   EXPECT_EQ(sw[SL_USAGE].level, LV_EXPANDED);
-  EXPECT_EQ(sw[SL_USAGE].cfgfile, inner);
-  EXPECT_EXIT(parse({"-E", self}), ::testing::ExitedWithCode(4), "FILES switch nested more than 10 deep");
-  EXPECT_EXIT(parse({"-E", folder.file("none.cfg")}), ::testing::ExitedWithCode(4),
-              "can't open config file .*none.cfg for input");
+  EXPECT_EQ(sw[SL_USAGE].cfgfile, "inner.cfg");
+  EXPECT_EXIT(parse({"-E", "self.cfg"}), ::testing::ExitedWithCode(4), "FILES switch nested more than 10 deep");
+  EXPECT_EXIT(parse({"-E", "none.cfg"}), ::testing::ExitedWithCode(4),
+              "can't open config file none.cfg for input");
 }
 
 TEST_F(SwitchTest, OverlongConfigurationLineIsRefused) {

@@ -70,7 +70,7 @@ TEST_F(Directives, SizesAndDebugLines) {
 
 TEST_F(Directives, IncludeDirectiveReadsTheFileInPlace) {
   std::string inc = write_file("      Y = 2\n", ".h");
-  open_source("      X = 1\n$INCLUDE " + inc + "\n      Z = 3\n", ".f");
+  open_source("      X = 1\n$INCLUDE " + leaf(inc) + "\n      Z = 3\n", ".f");
   ASSERT_EQ(nextstat(), -2);
   EXPECT_EQ(text(), "X=1");
   ASSERT_EQ(nextstat(), -2);
@@ -78,8 +78,7 @@ TEST_F(Directives, IncludeDirectiveReadsTheFileInPlace) {
   EXPECT_EQ(rsrc.inclev, 1);
   EXPECT_EQ(rsrc.codlno, 2);  // the line of the directive in the main file
   std::string ctx = perrlin_text(rsrc.statbeg);
-  size_t slash = inc.rfind('/');
-  EXPECT_NE(ctx.find(" line 2.1 (" + inc.substr(slash + 1) + "):\n"), std::string::npos) << ctx;
+  EXPECT_NE(ctx.find(" line 2.1 (" + leaf(inc) + "):\n"), std::string::npos) << ctx;
   ASSERT_EQ(nextstat(), -2);
   EXPECT_EQ(text(), "Z=3");
   EXPECT_EQ(rsrc.inclev, 0);
@@ -90,9 +89,9 @@ TEST_F(Directives, IncludeNestingIsLimited) {
   // A file that includes itself stops at the tenth level.
   std::string self = write_file("", ".h");
   FILE* f = std::fopen(self.c_str(), "w");
-  std::fputs(("$INCLUDE " + self + "\n").c_str(), f);
+  std::fputs(("$INCLUDE " + leaf(self) + "\n").c_str(), f);
   std::fclose(f);
-  open_source("$INCLUDE " + self + "\n      X = 1\n", ".f");
+  open_source("$INCLUDE " + leaf(self) + "\n      X = 1\n", ".f");
   EXPECT_EQ(statements(), std::vector<std::string>{"X=1"});
   EXPECT_EQ(count(4), 1);
 }
@@ -110,7 +109,7 @@ TEST_F(Directives, IrisMarginDirective) {
 
 TEST_F(Directives, IncludeStatementKeepsTheLinesAfterIt) {
   std::string inc = write_file("      Y = 2\n      Z = 3\n", ".h");
-  open_source("      INCLUDE '" + inc + "'\n      X = 1\n      INCLUDE '/nonexistent/x.h'\n", ".f");
+  open_source("      INCLUDE '" + leaf(inc) + "'\n      X = 1\n      INCLUDE '/nonexistent/x.h'\n", ".f");
   ASSERT_EQ(nextstat(), -2);
   ASSERT_NE(getkey(), nullptr);
   shinclud(ST_INCLUDE);
@@ -157,7 +156,7 @@ TEST_F(Directives, TokensOfConditionalDirectives) {
 TEST_F(Directives, IncludeEndingInsideAConditionalPartIsMessage349) {
   ropt.compiler = 0x200;
   std::string inc = write_file("$IF (A)\n      Y = 2\n", ".h");
-  open_source("$INCLUDE " + inc + "\n$ENDIF\n      Z = 3\n", ".f");
+  open_source("$INCLUDE " + leaf(inc) + "\n$ENDIF\n      Z = 3\n", ".f");
   EXPECT_EQ(statements(), std::vector<std::string>{"Z=3"});
   EXPECT_EQ(count(349), 1);
   EXPECT_EQ(count(265), 0);  // the level stays open into the including file

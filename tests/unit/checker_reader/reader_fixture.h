@@ -61,9 +61,17 @@ class ReaderTest : public ::testing::Test {
     return name;
   }
 
-  // Starts reading the text as a source file with the given extension.
+  // The name of a file of the test's folder without the folder: an INCLUDE
+  // line or directive names it so, relative to the file that includes it,
+  // since a name there ends at a blank and the folder may hold one.
+  static std::string leaf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+  // Starts reading the text as a source file with the given extension; its
+  // folder is the one relative include names start from, as the driver sets
+  // it for each file it reads.
   void open_source(const std::string& text, const std::string& ext) {
     std::string name = write_file(text, ext);
+    an.dirn = folder_.path();
     FILE* fp = std::fopen(name.c_str(), "r");
     srcbeg(name.c_str(), fp, 0);
     pp_resetSrcForm();

@@ -207,6 +207,13 @@ TEST_F(Arglist, TypeShapeAndSizeMismatches) {
   argdesc dim = dummy(AC_ARR, I4, "D", 1);
   dim.attrs = AD_DIMENSION;
   EXPECT_EQ(check(actual(AC_ARR, I4, 2), dim), V{753});
+  // A section whose rank is not known (a subscript may be a vector
+  // subscript, A(F(2), 1:3)) counts one rank and may have more: no rank
+  // message; its known neighbour keeps 752.
+  actarg at_least = actual(AC_ARR, I4, 1, 0);
+  at_least.rank_unknown = true;
+  EXPECT_EQ(check(at_least, dummy(AC_ARR, I4, "D", 2)), V{});
+  EXPECT_EQ(check(actual(AC_ARR, I4, 1, 0), dummy(AC_ARR, I4, "D", 2)), V{752});
   // Kinds given and different: 751 beside the type check.
   actarg k = actual(AC_SCA, I4);
   k.type.kind = 8;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "checker/base/symbols.h"
 #include "checker/semantics/interfaces.h"
 #include "tests/unit/checker_reader/reader_fixture.h"
 #include "checker/reader/expr.h"
@@ -41,8 +42,7 @@ class Getmeta : public ReaderTest {
       std::string name = rest.substr(0, lp);
       std::string dims = rest.substr(lp + 1, rest.size() - lp - 2);
       locsym* s = getsym(name.c_str(), static_cast<int32_t>(name.size()), 1, 0);
-      struct Dim { int32_t lower, upper; uint8_t flags, hpf; Dim* next; };
-      Dim* d = local_new<Dim>();
+      arrdim* d = local_new<arrdim>();
       size_t colon = dims.find(':');
       d->lower = colon == std::string::npos ? 1 : std::stoi(dims.substr(0, colon));
       d->upper = std::stoi(colon == std::string::npos ? dims : dims.substr(colon + 1));
@@ -375,7 +375,6 @@ TEST_F(Getmeta, StructureComponents) {
   at_expression("", "v%x * 2");
   // TYPE T with a REAL component X and an INTEGER array component K(3);
   // V is of type T.
-  struct Member { locsym* sym; Member* next; };
   locsym* t = getsym("T", 1, 1, 0);
   t->sclass = SC_STRUCT90;
   locsym* x = getsym("X", 1, 1, -1);
@@ -384,14 +383,13 @@ TEST_F(Getmeta, StructureComponents) {
   locsym* k = getsym("K", 1, 1, -1);
   k->type.code = 20;
   k->type.tag = 'p';
-  struct Dim { int32_t lower, upper; uint8_t flags, hpf; Dim* next; };
-  Dim* d = local_new<Dim>();
+  arrdim* d = local_new<arrdim>();
   d->lower = 1;
   d->upper = 3;
   k->arrspec = d;
-  Member* m2 = local_new<Member>();
+  FieldNode* m2 = local_new<FieldNode>();
   m2->sym = k;
-  Member* m1 = local_new<Member>();
+  FieldNode* m1 = local_new<FieldNode>();
   m1->sym = x;
   m1->next = m2;
   t->list = m1;

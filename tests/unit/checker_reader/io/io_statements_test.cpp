@@ -163,12 +163,17 @@ TEST_F(IoStatements, OpenFileVariableIsReferencedInFortran77) {
   EXPECT_NE(sym("K")->usage & QB_SET, 0u);
 }
 
+// The output list is not evaluated: its items are only asked about, as an
+// inquiry intrinsic's argument is, neither referenced nor set.
 TEST_F(IoStatements, InquireIolengthSetsItsVariable) {
   open_source("program p\ninquire (iolength=l) a, b\n", ".f90");
   parse_open_unit();
   EXPECT_NE(sym("L")->usage & QB_SET, 0u);
-  EXPECT_NE(sym("A")->usage & QB_REF, 0u);
-  EXPECT_EQ(sym("A")->usage & QB_SET, 0u);
+  for (const char* item : {"A", "B"}) {
+    ASSERT_NE(sym(item), nullptr) << item;
+    EXPECT_EQ(sym(item)->usage & (QB_REF | QB_SET), 0u) << item;
+    EXPECT_NE(sym(item)->extra & EXTRA_INQUIRED, 0u) << item;
+  }
   EXPECT_EQ(count(7), 0);
 }
 
