@@ -108,6 +108,8 @@ struct LazyState {
 };
 LazyState lazy;
 
+std::vector<int32_t> body_epochs;  // copies_epoch on entering each open interface body
+
 // The names each block makes visible through the modules it used lazily
 // (plain_names_through), kept from one USE to the next: a module whose
 // level has a default access asks for those of every module it uses, and
@@ -120,9 +122,9 @@ struct ThroughNames {
 };
 ThroughNames through;
 
-// block's entries or hidden names changed. A block whose names are not
-// kept has no user whose names are (they are found from its own), so the
-// walk stops there.
+// The entries or hidden names of block changed. A block whose names are
+// not kept has no user whose names are (theirs are found from its), so the
+// walk upwards stops there.
 void names_changed(const modblock* block) {
   if (through.memo.empty() || block == nullptr) return;
   std::vector<const modblock*> todo{block};
@@ -141,7 +143,6 @@ void module_changed(const locsym* module) {
   auto b = lazy.block_of.find(module);
   if (b != lazy.block_of.end()) names_changed(b->second);
 }
-std::vector<int32_t> body_epochs;  // copies_epoch on entering each open interface body
 
 std::string name_key(const char* name, int32_t len) {
   std::string key;
@@ -1280,7 +1281,6 @@ std::set<std::string> plain_names_through(const modblock* block) {
       }
       on_path.erase(b);
       path.pop_back();
-      if (passing && !path.empty()) path.back().transient = true;
       continue;
     }
     const LazyUse* use = top.uses->uses[top.next];
@@ -1291,9 +1291,8 @@ std::set<std::string> plain_names_through(const modblock* block) {
     }
     ++top.next;
     // A block met again below itself gives no names, and what is found
-    // without them holds for this call only.
-    if (done == nullptr) top.transient = true;
-    if (done != nullptr && through.memo.count(use->block) == 0) top.transient = true;
+    // without them, or from names not kept, holds for this call only.
+    if (done == nullptr || through.memo.count(use->block) == 0) top.transient = true;
     std::set<std::string> theirs = own_plain_names(use->block);
     if (done != nullptr) theirs.insert(done->begin(), done->end());
     for (const std::string& n : theirs) {
