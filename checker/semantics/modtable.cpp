@@ -1335,14 +1335,14 @@ struct NameBarrier {
 // (names: what exported_plain_names lists) with what modtbl_getsym finds
 // for it there one name at a time (found: the entry resolve_through_uses
 // would export into block, and the use it came through), in one walk over
-// those modules when they form a tree below block; false, with nothing
-// settled, when a module is reached twice. The walk takes the uses in the
-// order of the searches, so the first entry it meets of a name is the one
-// they would find; and it leaves the modules on the way as they are,
-// without the entry of every name in every module between that the
-// searches make: a chain of modules each using the one before, each
-// exporting the name of the one it used, would cost an entry per name
-// and link.
+// those modules when they form a tree below block; false when a module is
+// reached twice (what was gathered is then of no use). The walk takes the
+// uses in the order of the searches, so the first entry it meets of a
+// name is the one they would find; and it leaves the modules on the way
+// as they are, without the entry of every name in every module between
+// that the searches make: a chain of modules each using the one before,
+// each exporting the name of the one it used, would cost an entry per
+// name and link.
 bool names_through_tree(const modblock* block, std::set<std::string>& names,
                         std::unordered_map<std::string, ThroughEntry>& found) {
   auto first = lazy.blocks.find(block);
