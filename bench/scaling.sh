@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Grows four kinds of long input tenfold and prints how the time grows:
 # statement labels of one unit, members of one COMMON block, ELSE IF arms of
-# one IF construct and a chain of modules each using the one before. Each
-# row should grow about tenfold; a ratio near 100 is a quadratic cost.
+# one IF construct and a chain of modules each using the one before (used
+# from the program, from a procedure the program contains, and with every
+# module of the chain making its names PRIVATE but one). Each row should
+# grow about tenfold; a ratio near 100 is a quadratic cost.
 # Nothing is timed against a limit: the script only prints.
 # Usage: bench/scaling.sh [build/bin]
 set -u
@@ -62,8 +64,23 @@ chain() {
     for (k = 2; k <= n; k++) printf "module m%d\n  use m%d\nend module m%d\n", k, k - 1, k
     print "program p"; print "  use m" n; print "  v1 = 1"; print "  print *, v1"; print "end program p" }'
 }
+# The same chain used from a procedure that the program contains.
+chain_contained() {
+  awk -v n="$1" 'BEGIN {
+    print "module m1"; print "  integer :: v1"; print "end module m1"
+    for (k = 2; k <= n; k++) printf "module m%d\n  use m%d\nend module m%d\n", k, k - 1, k
+    print "program p"; print "  call s"; print "contains"; print "  subroutine s"; print "    use m" n
+    print "    v1 = 1"; print "    print *, v1"; print "  end subroutine s"; print "end program p" }'
+}
+# A chain whose modules after the first make every name PRIVATE but V0.
+chain_private() {
+  awk -v n="$1" 'BEGIN {
+    print "module m1"; print "  integer :: v0"; print "end module m1"
+    for (k = 2; k <= n; k++) printf "module m%d\n  use m%d\n  private\n  public :: v0\nend module m%d\n", k, k - 1, k
+    print "program p"; print "  use m" n; print "  v0 = 1"; print "  print *, v0"; print "end program p" }'
+}
 
-printf '%-42s %10s %10s %8s\n' "input" "1x (s)" "10x (s)" "ratio"
+printf '%-56s %10s %10s %8s\n' "input" "1x (s)" "10x (s)" "ratio"
 # row LABEL GENERATOR SIZE EXT command...: times the command on the
 # generator's input of SIZE and of 10 SIZE.
 row() {
@@ -74,7 +91,7 @@ row() {
   seconds "$@" small.$ext; small=$t notes=$note
   seconds "$@" big.$ext; big=$t
   [ -n "$note" ] && notes="${notes:+$notes, }$note"
-  printf '%-42s %10s %10s %8s%s\n' "$label $size / $((size * 10))" "$small" "$big" \
+  printf '%-56s %10s %10s %8s%s\n' "$label $size / $((size * 10))" "$small" "$big" \
     "$(ratio "$big" "$small")" "${notes:+  (a run $notes)}"
 }
 row "tarvo, labels" labels 9000 f "$bin/tarvo"
@@ -82,4 +99,6 @@ row "tarvo, COMMON members" common 10000 f "$bin/tarvo"
 row "tarvo, ELSE IF arms" elseif 20000 f90 "$bin/tarvo"
 row "srcfront, ELSE IF arms" elseif 20000 f90 "$bin/srcfront" -n
 row "tarvo, chain of modules" chain 5000 f90 "$bin/tarvo"
+row "tarvo, chain used in a contained procedure" chain_contained 5000 f90 "$bin/tarvo"
+row "tarvo, chain of PRIVATE modules" chain_private 5000 f90 "$bin/tarvo"
 echo "(about 10: linear; about 100: quadratic)"

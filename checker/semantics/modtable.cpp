@@ -107,7 +107,42 @@ struct LazyState {
   bool materialising = false;             // getsym called from modtbl_lazy_find
 };
 LazyState lazy;
+
 std::vector<int32_t> body_epochs;  // copies_epoch on entering each open interface body
+
+// The names each block makes visible through the modules it used lazily
+// (plain_names_through), kept from one USE to the next: a module whose
+// level has a default access asks for those of every module it uses, and
+// a chain of such modules would otherwise find the names of every module
+// below once per link. A change to a block's entries or hidden names
+// forgets its names and those of every block that reaches it.
+struct ThroughNames {
+  std::unordered_map<const modblock*, std::set<std::string>> memo;
+  std::unordered_map<const modblock*, std::vector<const modblock*>> users;  // the blocks that used each
+};
+ThroughNames through;
+
+// The entries or hidden names of block changed. A block whose names are
+// not kept has no user whose names are (theirs are found from its), so the
+// walk upwards stops there.
+void names_changed(const modblock* block) {
+  if (through.memo.empty() || block == nullptr) return;
+  std::vector<const modblock*> todo{block};
+  while (!todo.empty()) {
+    const modblock* b = todo.back();
+    todo.pop_back();
+    if (through.memo.erase(b) == 0) continue;
+    auto u = through.users.find(b);
+    if (u != through.users.end()) todo.insert(todo.end(), u->second.begin(), u->second.end());
+  }
+}
+
+// The same for the block of a module entry.
+void module_changed(const locsym* module) {
+  if (through.memo.empty() || module == nullptr) return;
+  auto b = lazy.block_of.find(module);
+  if (b != lazy.block_of.end()) names_changed(b->second);
+}
 
 std::string name_key(const char* name, int32_t len) {
   std::string key;
@@ -137,6 +172,8 @@ void modtbl_reset() {
   lazy.blocks.clear();
   lazy.block_of.clear();
   lazy.names.clear();
+  through.memo.clear();
+  through.users.clear();
   std::memset(modtbl.lochash2, 0, sizeof modtbl.lochash2);
   modtbl.ModulesUsed = 0;
   modtbl.unknown_use = 0;
@@ -244,6 +281,17 @@ locsym* resolve_through_uses(const char* name, int32_t len, locsym* module);
 bool plain_entry(const locsym* e);
 void lazy_use_read(modblock* block);
 std::set<std::string> exported_plain_names(const modblock* block);
+// A name that a USE outside the lazy mode brings in through the modules
+// its module used lazily: the entry it stands for there (null when none)
+// and the module's use it comes through.
+struct ThroughEntry {
+  locsym* entry = nullptr;
+  const LazyUse* use = nullptr;
+};
+
+bool names_through_tree(const modblock* block, std::set<std::string>& names,
+                        std::unordered_map<std::string, ThroughEntry>& found);
+locsym* export_as_used(locsym* entry, modblock* block, int32_t line);
 
 // Entries are found by their module and name together: the same name
 // exported by many modules (a chain of modules each using the one before)
@@ -304,7 +352,10 @@ locsym* modtbl_getsym(const char* name, int32_t len, int32_t flags, int32_t spac
   }
   modtbl.loctail2 = e;
   same.push_back(e);
-  if (module != nullptr) module_entries[module].push_back(e);
+  if (module != nullptr) {
+    module_entries[module].push_back(e);
+    module_changed(module);
+  }
   return e;
 }
 
@@ -451,6 +502,7 @@ locsym* modtbl_copy_locsym_to(locsym* sym, modblock* block) {
   }
   sym->extra &= ~EXTRA_VISIT_TO;
   --modtbl.depth;
+  if (e != nullptr) names_changed(block);
   return e;
 }
 
@@ -475,6 +527,7 @@ static locsym* export_procedure(locsym* proc, modblock* block) {
   if (is_private(decl != nullptr ? decl : proc, block)) return nullptr;
   locsym* e = modtbl_copy_locsym_to(proc, block);
   if (e != nullptr) e->squal = SQ_EXTERNAL;
+  names_changed(block);
   return e;
 }
 
@@ -555,7 +608,9 @@ void modtbl_copy_entities_to() {
     lazy.block_of[block->entry] = block;
     if (lazy.unitsym == Scope[1].unitsym) {
       for (LazyUse* use : lazy.unit) {
-        if (use->active) lazy.blocks[block].uses.push_back(use);
+        if (!use->active) continue;
+        lazy.blocks[block].uses.push_back(use);
+        through.users[use->block].push_back(block);
       }
     }
     if (modtbl.tail == nullptr) {
@@ -595,6 +650,7 @@ void modtbl_copy_entities_to() {
   export_interface_bodies(block);
   modtbl_copy_interfaces_to(block);
   modtbl_copy_usropr_usrasm_to(block);
+  names_changed(block);
 }
 
 // The USE side.
@@ -721,9 +777,22 @@ int32_t modtbl_copy_entities_from(modblock* block) {
     lazy_use_read(block);
   } else {
     // Outside the lazy mode every name the module brought in is copied.
-    for (const std::string& n : exported_plain_names(block)) {
-      if (locsym* e = modtbl_getsym(n.c_str(), static_cast<int32_t>(n.size()), 2, 0, block->entry))
-        modtbl_copy_locsym_from(e);
+    std::set<std::string> names;
+    std::unordered_map<std::string, ThroughEntry> found;
+    if (names_through_tree(block, names, found)) {
+      for (const std::string& n : names) {
+        locsym* e = own_entry(table_index.find(table_key(block->entry, n)), block->entry, 2, 0);
+        if (e == nullptr) {
+          auto f = found.find(n);
+          if (f != found.end()) e = export_as_used(f->second.entry, block, f->second.use->line);
+        }
+        if (e != nullptr) modtbl_copy_locsym_from(e);
+      }
+    } else {
+      for (const std::string& n : exported_plain_names(block)) {
+        if (locsym* e = modtbl_getsym(n.c_str(), static_cast<int32_t>(n.size()), 2, 0, block->entry))
+          modtbl_copy_locsym_from(e);
+      }
     }
   }
   modtbl_copy_usropr_usrasm_from(block);
@@ -770,11 +839,13 @@ locsym* table_entry(locsym* sym, modblock* block) {
   if (sym->modcopy != nullptr) {
     auto* e = static_cast<locsym*>(sym->modcopy);
     e->extra |= EXTRA_IN_RECORD;
+    module_changed(e->owner);
     return e;
   }
   int32_t len = static_cast<int32_t>(std::strlen(sym->name));
   if (locsym* e = modtbl_getsym(sym->name, len, 2, TransSC(sym->sclass), block->entry)) {
     e->extra |= EXTRA_IN_RECORD;
+    names_changed(block);
     return e;
   }
   locsym* e = mod_new<locsym>();
@@ -959,6 +1030,7 @@ void adjust_intf_sc(locsym* proc) {
     if (e->sclass != SC_FUNC && e->sclass != SC_SUB && e->sclass != SC_VAR && e->sclass != SC_UNK) continue;
     adjust(e);
     e->squal = SQ_EXTERNAL;
+    module_changed(e->owner);
   }
   // The specifics of the module's interfaces that name it.
   for (IntfRec* m = block->intf_head; m != nullptr; m = m->next) {
@@ -966,6 +1038,7 @@ void adjust_intf_sc(locsym* proc) {
       if (same_text(p->sym, proc->name) && p->sym->sclass != proc->sclass) adjust(p->sym);
     }
   }
+  names_changed(block);
 }
 
 bool UseGenerics::brings(const locsym* generic) const {
@@ -1161,57 +1234,181 @@ std::set<std::string> own_plain_names(const modblock* block) {
   return names;
 }
 
-// Each block once however many paths lead to it.
-using NameMemo = std::unordered_map<const modblock*, std::set<std::string>>;
-
 // The names that block makes visible through the modules it used lazily,
 // found depth first on a stack of its own (a chain of any length costs no
 // call per link); a block met again below itself (a cycle) gives nothing
-// more there.
-const std::set<std::string>& plain_names_through(const modblock* block, NameMemo& memo) {
+// more there. Each block's names are kept for the next USE (see
+// ThroughNames), except those of a block that is still growing: the
+// module being read, and any block that reaches it.
+std::set<std::string> plain_names_through(const modblock* block) {
   struct Step {
     const modblock* block;         // the block
     const BlockUses* uses;         // the modules it used lazily, null when none
     size_t next;                   // the next of them to take
+    bool transient;                // its names are not kept past this call
     std::set<std::string> names;   // its names so far
+  };
+  // The block of the module being read, if it has one yet.
+  const modblock* growing = nullptr;
+  if (const locsym* unit = Scope[1].unitsym; unit != nullptr && unit->modcopy != nullptr) {
+    auto b = lazy.block_of.find(static_cast<const locsym*>(unit->modcopy));
+    if (b != lazy.block_of.end()) growing = b->second;
+  }
+  std::unordered_map<const modblock*, std::set<std::string>> transient;
+  auto done_names = [&](const modblock* b) -> const std::set<std::string>* {
+    auto kept = through.memo.find(b);
+    if (kept != through.memo.end()) return &kept->second;
+    auto t = transient.find(b);
+    return t != transient.end() ? &t->second : nullptr;
   };
   std::vector<Step> path;
   std::unordered_set<const modblock*> on_path;
   auto enter = [&](const modblock* b) {
     auto u = lazy.blocks.find(b);
-    path.push_back(Step{b, u != lazy.blocks.end() ? &u->second : nullptr, 0, {}});
+    path.push_back(Step{b, u != lazy.blocks.end() ? &u->second : nullptr, 0, b == growing, {}});
     on_path.insert(b);
   };
-  if (memo.count(block) == 0) enter(block);
+  if (done_names(block) == nullptr) enter(block);
   while (!path.empty()) {
     Step& top = path.back();
     if (top.uses == nullptr || top.next == top.uses->uses.size()) {
-      memo[top.block] = std::move(top.names);
-      on_path.erase(top.block);
+      const modblock* b = top.block;
+      bool passing = top.transient;
+      if (passing) {
+        transient[b] = std::move(top.names);
+      } else {
+        through.memo[b] = std::move(top.names);
+      }
+      on_path.erase(b);
       path.pop_back();
       continue;
     }
     const LazyUse* use = top.uses->uses[top.next];
-    auto done = memo.find(use->block);
-    if (done == memo.end() && on_path.count(use->block) == 0) {
+    const std::set<std::string>* done = done_names(use->block);
+    if (done == nullptr && on_path.count(use->block) == 0) {
       enter(use->block);  // its names first, then this use again
       continue;
     }
     ++top.next;
+    // A block met again below itself gives no names, and what is found
+    // without them, or from names not kept, holds for this call only.
+    if (done == nullptr || through.memo.count(use->block) == 0) top.transient = true;
     std::set<std::string> theirs = own_plain_names(use->block);
-    if (done != memo.end()) theirs.insert(done->second.begin(), done->second.end());
+    if (done != nullptr) theirs.insert(done->begin(), done->end());
     for (const std::string& n : theirs) {
       if (use->renamed.count(n) == 0 && top.uses->hidden.count(n) == 0) top.names.insert(n);
     }
   }
-  return memo[block];
+  if (const std::set<std::string>* names = done_names(block)) return *names;
+  return {};
 }
 
 // The plain names that block makes visible through the modules it used
 // lazily, not counting its own entries.
 std::set<std::string> exported_plain_names(const modblock* block) {
-  NameMemo memo;
-  return plain_names_through(block, memo);
+  return plain_names_through(block);
+}
+
+// Names that may not pass a point of a walk down the uses, counted, with
+// what each step added, to take back when the walk leaves the step.
+struct NameBarrier {
+  std::unordered_map<std::string, int32_t> count;
+  std::vector<std::string> added;
+  void add(const std::string& n) {
+    ++count[n];
+    added.push_back(n);
+  }
+  template <class Names>
+  void add_all(const Names& names) {
+    for (const std::string& n : names) add(n);
+  }
+  bool has(const std::string& n) const { return count.find(n) != count.end(); }
+  void back_to(size_t mark) {
+    for (; added.size() > mark; added.pop_back()) {
+      auto c = count.find(added.back());
+      if (--c->second == 0) count.erase(c);
+    }
+  }
+};
+
+// Every name that block makes visible through the modules it used lazily
+// (names: what exported_plain_names lists) with what modtbl_getsym finds
+// for it there one name at a time (found: the entry resolve_through_uses
+// would export into block, and the use it came through), in one walk over
+// those modules when they form a tree below block; false when a module is
+// reached twice (what was gathered is then of no use). The walk takes the
+// uses in the order of the searches, so the first entry it meets of a
+// name is the one they would find; and it leaves the modules on the way
+// as they are, without the entry of every name in every module between
+// that the searches make: a chain of modules each using the one before,
+// each exporting the name of the one it used, would cost an entry per
+// name and link.
+bool names_through_tree(const modblock* block, std::set<std::string>& names,
+                        std::unordered_map<std::string, ThroughEntry>& found) {
+  auto first = lazy.blocks.find(block);
+  if (first == lazy.blocks.end() || first->second.uses.empty()) return true;
+  // listed: names kept out of names (a module of the way does not export
+  // them, or its USE renames them). searched: also names with an entry in
+  // a module of the way (the search stops there) and names found nowhere
+  // below a module before.
+  NameBarrier listed, searched;
+  struct Step {
+    const BlockUses* uses;   // the modules used by the module of the step
+    size_t next;             // the next of them to take
+    const LazyUse* via;      // block's use the step is reached through
+    size_t listed_mark;      // what the barriers held before the step
+    size_t searched_mark;
+  };
+  std::unordered_set<const modblock*> seen{block};
+  std::vector<Step> path;
+  listed.add_all(first->second.hidden);
+  searched.add_all(first->second.hidden);
+  searched.add_all(first->second.absent);
+  path.push_back(Step{&first->second, 0, nullptr, 0, 0});
+  while (!path.empty()) {
+    Step& top = path.back();
+    if (top.next == top.uses->uses.size()) {
+      listed.back_to(top.listed_mark);
+      searched.back_to(top.searched_mark);
+      path.pop_back();
+      continue;
+    }
+    const LazyUse* use = top.uses->uses[top.next++];
+    const LazyUse* via = top.via != nullptr ? top.via : use;
+    const modblock* used = use->block;
+    if (!seen.insert(used).second) return false;
+    size_t listed_mark = listed.added.size();
+    size_t searched_mark = searched.added.size();
+    listed.add_all(use->renamed);
+    searched.add_all(use->renamed);
+    // The used module's own entries: of each name the first in the name
+    // space of variables and procedures is the one a search meets.
+    std::unordered_set<std::string> own;
+    auto mine = module_entries.find(used->entry);
+    if (mine != module_entries.end()) {
+      for (locsym* e : mine->second) {
+        if (e->owner != used->entry) continue;
+        std::string n = name_key(e->name, MAX_NAME);
+        bool plain = plain_entry(e);
+        if (plain && !listed.has(n)) names.insert(n);
+        if (TransSC(e->sclass) != 0 || !own.insert(n).second) continue;
+        if (plain && !searched.has(n)) found.emplace(n, ThroughEntry{e, via});
+      }
+    }
+    auto below = lazy.blocks.find(used);
+    if (below == lazy.blocks.end() || below->second.uses.empty() ||
+        lazy.block_of.count(used->entry) == 0) {
+      listed.back_to(listed_mark);
+      searched.back_to(searched_mark);
+      continue;
+    }
+    listed.add_all(below->second.hidden);
+    searched.add_all(below->second.hidden);
+    searched.add_all(below->second.absent);
+    searched.add_all(own);
+    path.push_back(Step{&below->second, 0, via, listed_mark, searched_mark});
+  }
+  return true;
 }
 
 // The record of the current unit's USE of block, made when missing.
@@ -1318,10 +1515,19 @@ bool modtbl_lazy_find(const char* name, int32_t len, int32_t bucket) {
   }
   // The USEs that may have the name: those of the modules with an entry
   // of the name, and those of modules that reach further, in order.
+  // Whichever is shorter is walked: the modules with such an entry, or
+  // the unit's USEs (a name that every module of a long chain exports has
+  // as many modules as the chain has links).
   std::vector<size_t> places = lazy.through_at;
-  for (const locsym* owner : named->second) {
-    auto at = lazy.unit_at.find(owner);
-    if (at != lazy.unit_at.end()) places.push_back(at->second);
+  if (named->second.size() <= lazy.unit.size()) {
+    for (const locsym* owner : named->second) {
+      auto at = lazy.unit_at.find(owner);
+      if (at != lazy.unit_at.end()) places.push_back(at->second);
+    }
+  } else {
+    for (size_t place = 0; place < lazy.unit.size(); ++place) {
+      if (table_index.count(table_key(lazy.unit[place]->block->entry, key)) != 0) places.push_back(place);
+    }
   }
   std::sort(places.begin(), places.end());
   for (size_t place : places) {
