@@ -43,6 +43,7 @@ class HeldSignals {
     sigprocmask(SIG_BLOCK, &held, &previous_);
   }
   ~HeldSignals() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+  const sigset_t& previous() const { return previous_; }
   HeldSignals(const HeldSignals&) = delete;
   HeldSignals& operator=(const HeldSignals&) = delete;
 
@@ -175,11 +176,12 @@ extern "C" void on_ending_signal(int sig) {
   ::raise(sig);  // delivered when the handler returns, the signal unblocked
 }
 
-// A hangup that the run was started with ignored (nohup) stays ignored.
+// A signal that the run was started with ignored stays ignored: a hangup
+// under nohup, an interrupt in a script's background job.
 void install_signal_handlers() {
   for (int sig : ending_signals) {
     struct sigaction old {};
-    if (sig == SIGHUP && (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN)) continue;
+    if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
     struct sigaction action {};
     action.sa_handler = on_ending_signal;
     sigemptyset(&action.sa_mask);
@@ -471,7 +473,20 @@ int cppopn(const char* source) {
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
   std::fflush(nullptr);
-  pid_t pid = ::fork();
+  pid_t pid;
+  {
+    // Until it runs the command, the child must not take an ending signal
+    // with this run's handler, which would remove the parent's new files.
+    HeldSignals held;
+    pid = ::fork();
+    if (pid == 0) {
+      for (int sig : ending_signals) {
+        struct sigaction old {};
+        if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == on_ending_signal) ::signal(sig, SIG_DFL);
+      }
+      sigprocmask(SIG_SETMASK, &held.previous(), nullptr);
+    }
+  }
   if (pid == 0) {
     int devnull = ::open("/dev/null", O_WRONLY);
     int diag = ::open(diagname.c_str(), O_WRONLY | O_TRUNC);

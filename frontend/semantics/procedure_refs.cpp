@@ -241,6 +241,7 @@ int check_actual_args(type* routine, expr_link* slot, expr_link* offending, int 
                       object* unit) {
   (void)unit;
   bool trial = mode == args_trial;
+  bool deferred = mode == args_deferred;
   bool is_subroutine = routine && routine->return_type && routine->return_type->type_code == tk_void;
   bool elemental = routine && routine->is_elemental;
   if (!routine || !routine->has_param_info) {
@@ -362,7 +363,7 @@ int check_actual_args(type* routine, expr_link* slot, expr_link* offending, int 
   for (size_t i = 0; i < dummies.size(); ++i) {
     expr_node* e = given[i];
     if (e) {
-      check_proc_actual(is_subroutine, elemental, e, dummies[i]);
+      check_proc_actual(is_subroutine, elemental, e, dummies[i], deferred);
       e->arg_keyword = dummies[i]->corresp.name;
     } else {
       e = omitted_argument(dummies[i], pos);
@@ -371,7 +372,7 @@ int check_actual_args(type* routine, expr_link* slot, expr_link* offending, int 
   }
   for (size_t i = 0; i < extras.size(); ++i) {
     expr_node* e = extras[i];
-    check_proc_actual(is_subroutine, elemental, e, dummies.back());
+    check_proc_actual(is_subroutine, elemental, e, dummies.back(), deferred);
     std::string keyword = std::string(prefix) + std::to_string(extra_numbers[i]);
     e->arg_keyword = name_intern(keyword);
     append(e);
@@ -381,7 +382,8 @@ int check_actual_args(type* routine, expr_link* slot, expr_link* offending, int 
   return args_associated;
 }
 
-void check_proc_actual(bool is_subroutine, bool elemental, expr_node* actual, param_type* dummy) {
+void check_proc_actual(bool is_subroutine, bool elemental, expr_node* actual, param_type* dummy,
+                       bool dummy_checks_only) {
   if (!actual || is_error(actual) || actual->node_kind == enk_empty) return;
   if (dummy) {
     check_arg_characteristics(actual->type, dummy->type, &actual->source_pos);
@@ -411,7 +413,7 @@ void check_proc_actual(bool is_subroutine, bool elemental, expr_node* actual, pa
     actual->element_sequence = true;
   }
   if (actual->node_kind == enk_stmt_label_value && !is_subroutine) {
-    error_at(24, actual->source_pos);
+    if (!dummy_checks_only) error_at(24, actual->source_pos);
     return;
   }
   object* o = nullptr;
@@ -422,7 +424,7 @@ void check_proc_actual(bool is_subroutine, bool elemental, expr_node* actual, pa
     error_at(530, actual->source_pos);
     return;
   }
-  report_unit_as_actual(o, actual->source_pos);
+  if (!dummy_checks_only) report_unit_as_actual(o, actual->source_pos);
 }
 
 bool report_unit_as_actual(const object* o, source_pos_record pos) {
@@ -880,7 +882,7 @@ void check_references_before_definitions() {
     source_pos_record statement = current_statement_pos;
     current_statement_pos = n->source_pos;
     pool_ref<expr_node> offending = nullptr;
-    int r = check_actual_args(routine, &n->operands, &offending, args_final, e.unit);
+    int r = check_actual_args(routine, &n->operands, &offending, args_deferred, e.unit);
     current_statement_pos = statement;
     report_association(r, n, offending, g);
   }

@@ -19,6 +19,9 @@ enum : int {
 };
 inline constexpr int args_trial = 1;
 inline constexpr int args_final = 0;
+// Final mode for a reference already checked without its dummies: only the
+// checks that need a dummy are made, so nothing is reported twice.
+inline constexpr int args_deferred = 2;
 
 // An element count: class 1 a constant value, class 2 an integer expression.
 struct element_count {
@@ -41,7 +44,8 @@ void check_references_before_definitions();
 int check_actual_args(type* routine, expr_link* slot, expr_link* offending, int mode,
                       object* unit);
 int actual_agrees_with_dummy(expr_node* actual, param_type* dummy, bool trial);
-void check_proc_actual(bool is_subroutine, bool elemental, expr_node* actual, param_type* dummy);
+void check_proc_actual(bool is_subroutine, bool elemental, expr_node* actual, param_type* dummy,
+                       bool dummy_checks_only = false);
 // 40 when the object is a unit or procedure that must not be an actual
 // argument (a module, program, BLOCK DATA, statement function or internal
 // procedure); true after the report.
