@@ -237,6 +237,25 @@ std::string type_text(const type* t, int depth) {
   }
 }
 
+// What the database has no form for ends the run as an error: the whole
+// lines written before it stay on the output, the run ends with exit
+// status 4.
+void flush_before_rejection() {
+  tvx_write_lines();
+  std::fflush(tvx.out);
+  err_pos = null_pos;
+}
+
+// The construct, named, at the line it was declared on (looked up in the
+// file's own source-file tree), when it has one.
+[[noreturn]] void reject_construct(const std::string& construct, source_pos_record pos) {
+  flush_before_rejection();
+  diag.positions = &tvx.header;
+  report_diagnostic("%s is not supported: the program database has no form for it", pos, sev_error,
+                    {construct});
+  exit_program(4);
+}
+
 // ---- blocks ----
 
 // The head line of a block: its reference at the start of the line.
@@ -267,6 +286,11 @@ void out_aliases(interface* interfaces, const object* routine) {
   });
 }
 
+// An OPTIONAL dummy procedure is a routine object like any other dummy
+// procedure: its optionality is the " opt" of its argument line in the type
+// block of the routine it is a dummy of. An ENTRY of a module procedure
+// that a USE brings in is a module procedure of that module: the routine
+// that holds its ENTRY statement is compiled elsewhere.
 void check_routine_object(const object* o) {
   if (!o->type || o->type->type_code != tk_routine) tvx_fail("ptr->type->type_code == tk_routine");
   if (o->is_result) tvx_fail("ptr->is_result == FALSE");
@@ -274,10 +298,17 @@ void check_routine_object(const object* o) {
   if (o->is_target) tvx_fail("ptr->is_target == FALSE");
   if (o->is_allocatable) tvx_fail("ptr->is_allocatable == FALSE");
   if (o->is_saved) tvx_fail("ptr->is_saved == FALSE");
-  if (o->is_optional) tvx_fail("ptr->is_optional == FALSE");
+  if (o->is_optional && !o->is_parameter) tvx_fail("ptr->is_optional == FALSE");
   if (o->intent_in) tvx_fail("ptr->intent_in == FALSE");
   if (o->intent_out) tvx_fail("ptr->intent_out == FALSE");
-  if (o->is_fortran_entry) tvx_fail("ptr->is_fortran_entry == FALSE");
+  // Any other ENTRY point has no form in the database, as its ENTRY
+  // statement has none.
+  if (o->is_fortran_entry && o->storage_class != sc_mod_proc) {
+    flush_before_rejection();
+    diag.positions = &tvx.header;
+    error_at(194, o->corresp.decl_position);
+    exit_program(4);
+  }
   if (o->is_constant) tvx_fail("ptr->is_constant == FALSE");
 }
 
@@ -436,32 +467,19 @@ const char* shape_word(uint8_t shape) {
   }
 }
 
-// What the database has no form for ends the run as an error without a
-// position: the whole lines written before it stay on the output, the run
-// ends with exit status 4.
-void flush_before_rejection() {
-  tvx_write_lines();
-  std::fflush(tvx.out);
-  err_pos = null_pos;
-}
-
 // An alternate-return dummy ("*" in a SUBROUTINE's dummy list) is a
 // nameless dummy of the statement-label type.
 bool is_alternate_return_dummy(const param_type* p) {
   return !p->corresp.name && p->type && p->type->type_code == tk_stmt_label;
 }
 
-// The database has no form for an alternate-return dummy: the run ends,
-// naming the routine and what is missing.
-[[noreturn]] void reject_alternate_return(const object* routine) {
-  flush_before_rejection();
+[[noreturn]] void reject_alternate_return(const object* routine, const param_type* p) {
   std::string name = routine && routine->corresp.name && routine->corresp.name->text
                          ? std::string(" of ") + routine->corresp.name->text
                          : std::string();
-  report_diagnostic("alternate-return dummy argument (\"*\")%s is not supported: the program "
-                    "database has no form for it",
-                    null_pos, sev_error, {name});
-  exit_program(4);
+  source_pos_record pos = p->corresp.decl_position;
+  if (pos.seq == 0 && routine) pos = routine->corresp.decl_position;
+  reject_construct("alternate-return dummy argument (\"*\")" + name, pos);
 }
 
 void write_type_block(type* t) {
@@ -487,7 +505,7 @@ void write_type_block(type* t) {
       out("\n");
       const object* routine = t->assoc_routine;
       tvx_for_chain(t->param_type_list, [routine](param_type* p) {
-        if (is_alternate_return_dummy(p)) reject_alternate_return(routine);
+        if (is_alternate_return_dummy(p)) reject_alternate_return(routine, p);
         if (!p->corresp.name) tvx_fail("param_type_ptr->source_corresp.name != NULL");
         out("yargt");
         out_type_ref(p->type, p->is_pointer);

@@ -324,6 +324,20 @@ int check_selected_real_kind(expr_node* node, int flags, object* context) {
   return finish_intrinsic(node, default_integer_type());
 }
 
+type* specific_argument_type(int row) {
+  if (row == ir_dprod) return default_real_type();
+  for (const specific_row& s : specific_rows) {
+    if (s.row != row) continue;
+    switch (s.need) {
+      case need_default_integer: return default_integer_type();
+      case need_default_real: return default_real_type();
+      case need_double: return double_precision_type();
+      case need_default_complex: return default_complex_type();
+    }
+  }
+  return nullptr;
+}
+
 // DPROD(X, Y): default REAL arguments of one type, DOUBLE PRECISION result.
 int check_dprod(expr_node* node, int flags, object* context) {
   if (!check_intrinsic_args(node, flags, context)) return fail(node);

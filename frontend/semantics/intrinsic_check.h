@@ -21,6 +21,11 @@ int check_by_table_forms(expr_node* node, int flags, object* context);
 // MAX, MIN and their specific rows, with the result element type e.
 int check_max_min_call(expr_node* node, type* e, int flags, object* context);
 
+// The argument type that a specific name fixes (DCOS: DOUBLE PRECISION,
+// ALOG: default REAL, IABS: default INTEGER, DPROD: default REAL), where
+// its row reads the argument as of any kind; null for other rows.
+type* specific_argument_type(int row);
+
 // The handlers indexed by row.
 extern const intrinsic_handler intrinsic_handlers[intrinsic_rows_total];
 

@@ -465,10 +465,18 @@ int arg_characteristics_agree(type* actual, type* dummy, const source_pos_record
       actual->has_param_info && dummy->has_param_info) {
     param_type* pa = actual->param_type_list;
     param_type* pd = dummy->param_type_list;
+    // A specific intrinsic's row reads its arguments as of any kind; the
+    // procedure that its name denotes takes the kind the name fixes
+    // (DCOS a DOUBLE PRECISION argument, ALOG a default REAL one).
+    const object* specific = actual->assoc_routine;
+    type* fixed = specific && specific->storage_class == sc_intrinsic
+                      ? specific_argument_type(intrinsic_row_of(specific))
+                      : nullptr;
     bool same = true;
     for (; pa && pd; pa = pa->next, pd = pd->next) {
       type* ta = pa->type;
       if (actual->is_elemental && is_array(ta)) ta = ta->element_type;
+      if (fixed && ta && ta->type_code == fixed->type_code && ta->kind == any_kind) ta = fixed;
       if (!(ta == pd->type || type_equal(ta, pd->type) || arg_type_agree(ta, pd->type)) ||
           !arg_characteristics_agree(ta, pd->type, nullptr, false)) {
         same = false;

@@ -1,0 +1,4 @@
+program p
+  use counters, only: clear => reset
+  call clear
+end program p

@@ -1,0 +1,4 @@
+program p
+  use me, only: reset
+  call reset
+end program p
