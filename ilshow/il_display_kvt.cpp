@@ -640,8 +640,26 @@ bool type_selected(const type* t) {
   }
 }
 
+// A numeric, logical or character type of any kind (the type of an omitted
+// intrinsic argument in an expression kept whole) has no kind item in the
+// database. It is met as the type of an expression node, whose line names it.
+bool is_any_kind_type(const type* t) {
+  switch (t->type_code) {
+    case tk_integer:
+    case tk_logical:
+    case tk_float:
+    case tk_complex:
+    case tk_fcharacter: return t->kind == any_kind;
+    default: return false;
+  }
+}
+
 void write_type_entry(type* t) {
   if (!type_selected(t)) return;
+  if (is_any_kind_type(t)) {
+    source_pos_record pos = t->corresp.decl_position.seq != 0 ? t->corresp.decl_position : tvx.expr_pos;
+    reject_construct("type" + tvx_type_text(t), pos);
+  }
   if (!type_code_row(t).kind_word) tvx_fail("FALSE");  // no type block for this code
   begin_block(t, ilk_type);
   out(tvx_type_text(t) + "\n");
@@ -699,6 +717,7 @@ struct NotedVisit {
   scope* current_scope;
   int32_t nesting;
   int32_t kind;
+  source_pos_record expr_pos;
 };
 // Room for a million notes is reserved up front: it costs no memory
 // until used, and a list that grew by copying itself would.
@@ -708,9 +727,10 @@ uint64_t visits[2];  // entries visited by the first and the second walk of pass
 
 void note_visit(void* entry, int kind, uint32_t size) {
   ++visits[0];
+  source_pos_record expr_pos = tvx.expr_pos;
   tvx_entry_callback(entry, kind, size);
   if (kind == ilk_type || (kind == ilk_object && static_cast<object*>(entry)->storage_class == sc_module))
-    noted.push_back({entry, tvx.current_scope, tvx.nesting, kind});
+    noted.push_back({entry, tvx.current_scope, tvx.nesting, kind, expr_pos});
 }
 
 void count_visit(void*, int, uint32_t) { ++visits[1]; }
@@ -732,6 +752,7 @@ void run_noted_pass(int pass) {
   for (const NotedVisit& v : noted) {
     tvx.current_scope = v.current_scope;
     tvx.nesting = v.nesting;
+    tvx.expr_pos = v.expr_pos;
     tvx_entry_callback(v.entry, v.kind, il_entry_size(v.kind));
   }
   tvx.current_scope = nullptr;
@@ -879,4 +900,5 @@ void tvx_entry_callback(void* entry, int kind, uint32_t size) {
     default:
       break;
   }
+  tvx.expr_pos = kind == ilk_expr_node ? static_cast<expr_node*>(entry)->source_pos : null_pos;
 }

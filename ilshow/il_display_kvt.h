@@ -15,6 +15,8 @@ struct TvxState {
   il_header header;         // copy of the IL header; positions are looked up in it
   scope* current_scope;     // scope whose lists the walk is in; null outside scopes
   int32_t nesting;          // > 0 while result, parameter or component types are walked
+  source_pos_record expr_pos;  // position of the entry the walk met last when that
+                               // was an expression node (whose type comes next), else null
   bool intrinsic_used[intrinsic_row_count];  // rows called by some routine body
   FILE* out;                // the program database stream
   std::string line;         // whole lines not yet on out, then the line being written
