@@ -124,6 +124,26 @@ TEST_F(ElementalTest, SpecificNamesTestTheirFirstArgument) {
   EXPECT_EQ(n->type, default_real_type());
 }
 
+// As an actual argument a specific name is the procedure of the kind it
+// fixes, where its row reads the argument as of any kind.
+TEST_F(ElementalTest, KindsThatSpecificNamesFix) {
+  type* d = double_precision_type();
+  struct {
+    int row;
+    type* fixed;  // null: the row fixes nothing beyond its signature
+  } cases[] = {
+      {ir_dcos, d},   {ir_dsin, d},   {ir_dexp, d},   {ir_dabs, d},
+      {ir_dsqrt, d},  {ir_datan2, d}, {ir_dmod, d},   {ir_dint, d},
+      {ir_idnint, d}, {ir_dtanh, d},
+      {ir_alog, default_real_type()},        {ir_amod, default_real_type()},
+      {ir_dprod, default_real_type()},       {ir_iabs, default_integer_type()},
+      {ir_isign, default_integer_type()},    {ir_cabs, default_complex_type()},
+      {ir_csqrt, default_complex_type()},
+      {ir_cos, nullptr},  {ir_sqrt, nullptr}, {ir_abs, nullptr}, {ir_mod, nullptr},
+  };
+  for (auto& c : cases) EXPECT_EQ(specific_argument_type(c.row), c.fixed) << c.row;
+}
+
 TEST_F(ElementalTest, MaxAndMin) {
   // MAX(1.0, 2.0D0) needs one type and kind.
   expr_node* n = call(ir_max, 1, {var(default_real_type(), 4), var(double_precision_type())});
