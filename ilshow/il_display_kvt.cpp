@@ -246,14 +246,22 @@ void flush_before_rejection() {
   err_pos = null_pos;
 }
 
-// The construct, named, at the line it was declared on (looked up in the
-// file's own source-file tree), when it has one.
-[[noreturn]] void reject_construct(const std::string& construct, source_pos_record pos) {
+// Ends the run with the message that report gives at a position of the
+// file read, whose line is looked up in that file's source-file tree.
+template <class Report>
+[[noreturn]] void reject_at_line(Report report) {
   flush_before_rejection();
   diag.positions = &tvx.header;
-  report_diagnostic("%s is not supported: the program database has no form for it", pos, sev_error,
-                    {construct});
+  report();
   exit_program(4);
+}
+
+// The construct, named, at the line it comes from (when it has one).
+[[noreturn]] void reject_construct(const std::string& construct, source_pos_record pos) {
+  reject_at_line([&] {
+    report_diagnostic("%s is not supported: the program database has no form for it", pos,
+                      sev_error, {construct});
+  });
 }
 
 // ---- blocks ----
@@ -303,12 +311,8 @@ void check_routine_object(const object* o) {
   if (o->intent_out) tvx_fail("ptr->intent_out == FALSE");
   // Any other ENTRY point has no form in the database, as its ENTRY
   // statement has none.
-  if (o->is_fortran_entry && o->storage_class != sc_mod_proc) {
-    flush_before_rejection();
-    diag.positions = &tvx.header;
-    error_at(194, o->corresp.decl_position);
-    exit_program(4);
-  }
+  if (o->is_fortran_entry && o->storage_class != sc_mod_proc)
+    reject_at_line([o] { error_at(194, o->corresp.decl_position); });
   if (o->is_constant) tvx_fail("ptr->is_constant == FALSE");
 }
 
