@@ -453,6 +453,51 @@ TEST_F(TvxWriter, AnEntryStatementEndsTheRunWithStatus4) {
   EXPECT_EXIT(database(&h), ::testing::ExitedWithCode(4), "ENTRY statement is not allowed");
 }
 
+// An OPTIONAL dummy procedure and a module procedure that is an ENTRY (one
+// a USE brings in) are routines like the others; an OPTIONAL routine that
+// is no dummy is no valid IL.
+TEST_F(TvxWriter, OptionalDummyProceduresAndModuleEntriesAreRoutines) {
+  il_header h = header_with_file();
+  scope* body = routine_with_body(h, sc_external);
+  object* f = new_named("F", sc_external, 1, at(1, 12));
+  f->type = new_typed(tk_routine, 1);
+  f->is_parameter = f->is_optional = true;
+  object* e = new_named("E", sc_mod_proc, 2, at(0, 0));
+  e->type = new_typed(tk_routine, 2);
+  e->is_fortran_entry = true;
+  e->assoc_module = new_named("M", sc_module, 3, at(0, 0));
+  body->objects = f;
+  f->next = e;
+  std::string text = database(&h);
+  EXPECT_NE(text.find("\nro#21 F\nrloc so#0 1 12\nrsig ty#11\nrlink f90\nrkind fext\n"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\nro#22 E\nrgroup gr#23\nracs priv\nrsig ty#12\nrlink f90\nrkind fmproc\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\ngr#23 M\ngkind fmodule\n"), std::string::npos) << text;
+
+  il_header h2 = header_with_file();
+  scope* body2 = routine_with_body(h2, sc_external);
+  object* g = new_named("G", sc_external, 1, at(1, 12));
+  g->type = new_typed(tk_routine, 1);
+  g->is_optional = true;
+  body2->objects = g;
+  EXPECT_EXIT(database(&h2), ::testing::ExitedWithCode(4), "invalid intermediate language file");
+}
+
+// Any other ENTRY point met before its ENTRY statement ends the run there,
+// at the line of the ENTRY.
+TEST_F(TvxWriter, AnEntryPointEndsTheRunAtItsLine) {
+  il_header h = header_with_file();
+  scope* body = routine_with_body(h, sc_external);
+  object* e = new_named("E", sc_external, 1, at(5, 9));
+  e->type = new_typed(tk_routine, 1);
+  e->is_fortran_entry = true;
+  body->objects = e;
+  EXPECT_EXIT(database(&h), ::testing::ExitedWithCode(4),
+              "main.f90 \\(  5: 9\\) error: +ENTRY statement is not allowed");
+}
+
 TEST_F(TvxWriter, ChainsThatRunIntoThemselvesEndTheRun) {
   il_header h = header_with_file();
   scope* ps = routine_with_body(h, sc_program);
