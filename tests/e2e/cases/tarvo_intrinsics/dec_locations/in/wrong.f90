@@ -1,0 +1,13 @@
+! Wrong references to MAXLOC with DIM.
+program wrong
+  implicit none
+  integer a(10), b(3, 4), k, v(4)
+  a = 1
+  b = 2
+  k = maxloc(a, dim=.true.)
+  v = maxloc(b, dim=1, dim=2)
+  k = maxloc(b, 1)
+  k = maxloc(a, 1, dim=1)
+  k = maxloc(a, 2.5)
+  print *, k, v
+end program wrong
