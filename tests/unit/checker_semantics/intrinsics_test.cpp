@@ -150,6 +150,12 @@ TEST_F(IntrinsicTables, VendorNamesExistInTheirDialects) {
       {"ISHA", DEC90 | CVF, 20, 20}, {"ISHC", DEC90 | CVF, 20, 20},
       {"ISHL", DEC90 | CVF, 20, 20}, {"IXOR", DEC90 | CVF, 20, 20},
       {"INT1", DEC90 | CVF, 20, 25}, {"BADDRESS", NT | CVF, 0, 4},
+      {"COTAN", DEC90 | CVF, 21, 21}, {"DCOTAN", DEC90 | CVF, 22, 22},
+      {"FP_CLASS", DEC90 | CVF, 21, 20}, {"IBCHNG", DEC90 | CVF, 20, 20},
+      {"ISNAN", DEC90 | CVF, 21, 19},
+      // VAX FORTRAN has no INTEGER*8.
+      {"KIABS", DEC90, 17, 17},  {"KMAX0", DEC90, 17, 17},   {"KZEXT", DEC90, 4, 17},
+      {"BKTEST", DEC90, 17, 19}, {"INT8", DEC90 | CVF | SUN, 20, 17},
       {"MASK", CRAY, 20, 20},    {"COMPL", CRAY, 20, 20},    {"CSMG", CRAY, 20, 20},
       {"MY_PROCESSOR", UNX, 20, 20},
   };

@@ -25,6 +25,12 @@ program dec90_names
   i4 = ishl(i4, 1)
   i4 = ixor(i4, 5)
   i1 = int1(i4)
+  d = sd(cotan(d))
+  d = sd(dcotan(d))
+  i4 = fp_class(x)
+  i4 = ibchng(i4, 3)
+  print *, isnan(d)
+  j8 = kiabs(j8)
   call kmvbits(i8, 0, 2, j8, 3)
   print *, i1, i4, j8, x, d
 end program dec90_names
