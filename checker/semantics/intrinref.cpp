@@ -195,29 +195,34 @@ int32_t arglist_intrinsic(locsym* sym, int32_t litval, int32_t call) {
   // to the form with DIM; an argument already given by its keyword (MASK)
   // moves to its place in that form.
   auto take_dim_form = [&](const intrin_spec* const* dim_form) {
+    // The place in the form with DIM of the keyword at pos in the form in
+    // hand; -1 when it has none.
+    auto place = [&](int32_t pos) -> int32_t {
+      const intrin_kw* from = (*cur)->keywords;
+      const intrin_kw* to = (*dim_form)->keywords;
+      if (from == nullptr || to == nullptr) return -1;
+      for (int32_t i = 0; i < pos; ++i)
+        if (from[i].keyword == nullptr) return -1;
+      if (from[pos].keyword == nullptr) return -1;
+      for (int32_t i = 0; to[i].keyword != nullptr; ++i)
+        if (std::strcmp(to[i].keyword, from[pos].keyword) == 0) return i;
+      return -1;
+    };
     uint8_t moved_given[MAX_POSITIONS] = {};
     int32_t moved_ranks[MAX_POSITIONS];
     bool moved_unknown[MAX_POSITIONS] = {};
     for (int32_t& r : moved_ranks) r = -1;
     for (actarg* a = head; a != nullptr; a = a->next) {
-      int32_t to = a->position;
-      if (to > 0) {
-        to = -1;
-        const char* kw = (*cur)->keywords[a->position].keyword;
-        for (int32_t i = 0; (*dim_form)->keywords[i].keyword != nullptr; ++i)
-          if (std::strcmp((*dim_form)->keywords[i].keyword, kw) == 0) to = i;
-        if (to < 0) return;  // no place for it: the form stays
-      }
+      int32_t to = a->position > 0 ? place(a->position) : a->position;
+      if (to < 0 || to >= MAX_POSITIONS) return;  // no place for it: the form stays
       moved_given[to] = 1;
       moved_ranks[to] = ranks[a->position];
       moved_unknown[to] = unknown[a->position];
     }
     for (actarg* a = head; a != nullptr; a = a->next) {
-      if (a->position > 0) {
-        const char* kw = (*cur)->keywords[a->position].keyword;
-        for (int32_t i = 0; (*dim_form)->keywords[i].keyword != nullptr; ++i)
-          if (std::strcmp((*dim_form)->keywords[i].keyword, kw) == 0) a->position = i;
-      }
+      int32_t to = a->position > 0 ? place(a->position) : a->position;
+      if (to != a->position) out_of_order = true;
+      a->position = to;
     }
     std::memcpy(given, moved_given, sizeof given);
     std::memcpy(ranks, moved_ranks, sizeof ranks);
