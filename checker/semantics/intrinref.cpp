@@ -187,7 +187,48 @@ int32_t arglist_intrinsic(locsym* sym, int32_t litval, int32_t call) {
   // A first argument of a type not known here chose no specific: the
   // types of the others are then not compared.
   bool first_unknown = false;
+  bool positional_after_first = false;  // an argument after the first without keyword
   int32_t count = 0;
+
+  // MAXLOC and MINLOC where both forms exist: the second argument, DIM by
+  // its keyword or an integer scalar in second place, moves the reference
+  // to the form with DIM; an argument already given by its keyword (MASK)
+  // moves to its place in that form.
+  auto take_dim_form = [&](const intrin_spec* const* dim_form) {
+    // The place in the form with DIM of the keyword at pos in the form in
+    // hand; -1 when it has none.
+    auto place = [&](int32_t pos) -> int32_t {
+      const intrin_kw* from = (*cur)->keywords;
+      const intrin_kw* to = (*dim_form)->keywords;
+      if (from == nullptr || to == nullptr) return -1;
+      for (int32_t i = 0; i < pos; ++i)
+        if (from[i].keyword == nullptr) return -1;
+      if (from[pos].keyword == nullptr) return -1;
+      for (int32_t i = 0; to[i].keyword != nullptr; ++i)
+        if (std::strcmp(to[i].keyword, from[pos].keyword) == 0) return i;
+      return -1;
+    };
+    uint8_t moved_given[MAX_POSITIONS] = {};
+    int32_t moved_ranks[MAX_POSITIONS];
+    bool moved_unknown[MAX_POSITIONS] = {};
+    for (int32_t& r : moved_ranks) r = -1;
+    for (actarg* a = head; a != nullptr; a = a->next) {
+      int32_t to = a->position > 0 ? place(a->position) : a->position;
+      if (to < 0 || to >= MAX_POSITIONS) return;  // no place for it: the form stays
+      moved_given[to] = 1;
+      moved_ranks[to] = ranks[a->position];
+      moved_unknown[to] = unknown[a->position];
+    }
+    for (actarg* a = head; a != nullptr; a = a->next) {
+      int32_t to = a->position > 0 ? place(a->position) : a->position;
+      if (to != a->position) out_of_order = true;
+      a->position = to;
+    }
+    std::memcpy(given, moved_given, sizeof given);
+    std::memcpy(ranks, moved_ranks, sizeof ranks);
+    std::memcpy(unknown, moved_unknown, sizeof unknown);
+    cur = dim_form;
+  };
 
   auto early_end = [&]() -> int32_t {
     if (sym->type.code == 0) intrin_set_ret_datatype(head, *cur, &sym->type);
@@ -208,6 +249,8 @@ int32_t arglist_intrinsic(locsym* sym, int32_t litval, int32_t call) {
         if (ropt.Language == 2 && keyword_follows(&kcol, &klen)) {
           char name[MAX_NAME + 1] = {};
           std::memcpy(name, pstat + kcol, static_cast<size_t>(klen > MAX_NAME ? MAX_NAME : klen));
+          if (std::strcmp(name, "DIM") == 0 && !positional_after_first)
+            if (const intrin_spec* const* d = intrin_dim_form(g, cur)) take_dim_form(d);
           position = getIntrinArgKeywd(name, kcol, given, *cur);
           if (position < 0 || position >= MAX_POSITIONS) return early_end();
           if (given[position] && checks) {
@@ -224,6 +267,13 @@ int32_t arglist_intrinsic(locsym* sym, int32_t litval, int32_t call) {
         a->position = position;
         a->col = argcol;
         if (!intrin_get_actarg(a, *cur, position, litval)) return early_end();
+        if (index > 0 && !keyword_seen) {
+          positional_after_first = true;
+          int tclass = getdtname(a->type.code);
+          if (index == 1 && a->rank == 0 && !a->rank_unknown &&
+              (tclass == TC_INTEGER || tclass == TC_BYTE))
+            if (const intrin_spec* const* d = intrin_dim_form(g, cur)) cur = d;
+        }
         if (tail != nullptr) tail->next = a;
         else head = a;
         tail = a;

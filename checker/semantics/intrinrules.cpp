@@ -478,7 +478,8 @@ int32_t intrinRetIsAConst(const intrin_spec* spec, const dtdesc* ret, int32_t al
 static bool scalar_result(const intrin_spec* spec) {
   static const std::string_view names[] = {"BIT_SIZE", "DIGITS", "EPSILON", "HUGE", "KIND", "LEN",
                                            "MAXEXPONENT", "MINEXPONENT", "PRECISION", "RADIX", "RANGE",
-                                           "TINY", "TRIM", "LOC", "SELECTED_INT_KIND", "NWORKERS"};
+                                           "TINY", "TRIM", "LOC", "BADDRESS", "SELECTED_INT_KIND",
+                                           "NWORKERS"};
   std::string_view g = generic_part(spec);
   if (g.empty()) return false;
   for (std::string_view n : names)

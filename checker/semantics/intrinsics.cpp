@@ -20,7 +20,7 @@ namespace {
 enum : uint8_t {
   AN = 0, NO = 0, L2 = 1, L4 = 2, I2 = 3, I4 = 4, R4 = 5, R8 = 6, C8 = 7, DC = 8, RQ = 9,
   BY = 10, L1 = 11, CH = 14, I8 = 17, L8 = 18, LG = 19, IN = 20, RE = 21, DB = 22, CX = 24,
-  I1 = 25
+  CQ = 23, I1 = 25
 };
 // Dialect bits of the rows (the dialect table of the switches).
 constexpr uint32_t HPF = 0x8000, ANSI77 = 0x1, ANSI90 = 0x1000;
@@ -28,6 +28,9 @@ constexpr uint32_t ALL = ~HPF;                     // every dialect
 constexpr uint32_t VND = ALL & ~(ANSI77 | ANSI90);  // every vendor dialect
 constexpr uint32_t DEC = 0x2, SUN = 0x8, CRAY = 0x80, SGI = 0x100, HP = 0x200,
                    LAHEY = 0x10000, CVF = 0x40000;
+constexpr uint32_t VMS = 0x10, ULTRIX = 0x20, DECUNIX = 0x4000, DECNT = 0x20000;
+constexpr uint32_t DEC90 = VMS | DECUNIX | DECNT;  // the DEC dialects but VAX ULTRIX
+constexpr uint32_t DECQ = VMS | DECUNIX;           // those with REAL*16 and COMPLEX*32
 constexpr uint8_t F77 = 1, F90 = 2, B = 3;
 #define NF nullptr
 
@@ -171,6 +174,13 @@ const intrin_spec* const* intrin_find_specific(const intrin_generic* g) {
   if (g == nullptr) return nullptr;
   for (const intrin_spec* const* p = g->specs; *p != nullptr; ++p)
     if (specificIntrinIsAcceptable(p)) return p;
+  return nullptr;
+}
+
+const intrin_spec* const* intrin_dim_form(const intrin_generic* g, const intrin_spec* const* cur) {
+  if (g == nullptr || cur == nullptr || *cur == nullptr || (*cur)->iclass != 24) return nullptr;
+  for (const intrin_spec* const* p = g->specs; *p != nullptr; ++p)
+    if ((*p)->iclass == 25 && specificIntrinIsAcceptable(p)) return p;
   return nullptr;
 }
 

@@ -45,6 +45,11 @@ const intrin_generic* findgeneric(const char* name, const intrin_generic* prev);
 // The first specific of g's list that may be used now, or null.
 const intrin_spec* const* intrin_find_specific(const intrin_generic* g);
 int32_t specificIntrinIsAcceptable(const intrin_spec* const* pos);
+// Where a dialect has both forms of MAXLOC and MINLOC (the DEC dialects):
+// the form with DIM of g's list, when cur is the form without it and the
+// other may be used now; else null. The reference's second argument
+// decides between them.
+const intrin_spec* const* intrin_dim_form(const intrin_generic* g, const intrin_spec* const* cur);
 int32_t isIntrinsicSub(uint32_t iclass);
 // Default-kind codes 19-22 and 24 to the default types the options chose.
 uint8_t changeinftyp(uint8_t code);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -105,6 +106,106 @@ TEST_F(IntrinsicTables, MaxlocFormFollowsTheAnsiMaxlocOption) {
   ropt.hpf = 0;
   flopt_ansimaxloc = 0;
   EXPECT_EQ(first("MAXLOC")->iclass, 24u);
+}
+
+// The vendor names by the dialects that have them, with the argument and
+// result types of the first specific usable there (data-type codes: 3
+// INTEGER*2, 4 INTEGER*4, 5 REAL*4, 6 REAL*8, 9 REAL*16, 17 INTEGER*8, 20
+// default INTEGER, 21 default REAL, 22 DOUBLE PRECISION, 23 COMPLEX*32, 25
+// INTEGER*1, 0 any type or no result).
+TEST_F(IntrinsicTables, VendorNamesExistInTheirDialects) {
+  // The dialect masks of -V: decvms, vaxultrix, decunix, decnt, cvf, cray,
+  // sun, ansi90.
+  const uint32_t dialects[] = {18, 34, 16386, 131074, 262144, 128, 8, 4096};
+  enum : uint32_t { VMS = 1, ULX = 2, UNX = 4, NT = 8, CVF = 16, CRAY = 32, SUN = 64 };
+  constexpr uint32_t DEC = VMS | ULX | UNX | NT, DEC90 = VMS | UNX | NT, DECQ = VMS | UNX;
+  struct Case {
+    const char* name;
+    uint32_t in;  // bits of the dialects above
+    uint8_t argtype;
+    uint8_t rettype;
+  };
+  const Case cases[] = {
+      {"IINT", DEC, 21, 3},      {"JINT", DEC, 21, 4},       {"KINT", DEC90, 21, 17},
+      {"IIDINT", DEC, 22, 3},    {"JIDINT", DEC, 22, 4},     {"KIDINT", DEC90, 22, 17},
+      {"IIQINT", DECQ, 9, 3},    {"JIQINT", DECQ, 9, 4},     {"KIQINT", DECQ, 9, 17},
+      {"IIDNNT", DEC, 22, 3},    {"JIDNNT", DEC, 22, 4},     {"KIDNNT", DEC90, 22, 17},
+      {"IIQNNT", DECQ, 9, 3},    {"JIQNNT", DECQ, 9, 4},     {"KIQNNT", DECQ, 9, 17},
+      {"KIFIX", DEC90, 21, 17},  {"JFIX", DEC, 20, 4},
+      {"IIDIM", DEC, 3, 3},      {"JIDIM", DEC, 4, 4},       {"KIDIM", DEC90, 17, 17},
+      {"IISIGN", DEC, 3, 3},     {"JISIGN", DEC, 4, 4},      {"KISIGN", DEC90, 17, 17},
+      {"IMVBITS", DEC, 3, 0},    {"JMVBITS", DEC, 4, 0},     {"KMVBITS", DEC90, 17, 0},
+      {"FLOATI", DEC, 3, 21},    {"FLOATJ", DEC, 4, 21},     {"FLOATK", DEC90, 17, 21},
+      {"DFLOTI", DEC, 3, 22},    {"DFLOTJ", DEC, 4, 22},     {"DFLOTK", DEC90, 17, 22},
+      {"QFLOAT", DECQ, 20, 9},   {"QFLOTI", DECQ, 3, 9},     {"QFLOTJ", DECQ, 4, 9},
+      {"QFLOTK", DECQ, 17, 9},   {"QEXT", DECQ, 20, 9},      {"QEXTD", DECQ, 22, 9},
+      {"QREAL", DECQ, 23, 9},    {"QCMPLX", DECQ, 20, 23},   {"QCONJG", DECQ, 23, 23},
+      {"QIMAG", DECQ, 23, 9},    {"QPROD", DECQ, 22, 9},     {"IQINT", DECQ, 9, 20},
+      {"IQNINT", DECQ, 9, 20},   {"SNGLQ", DECQ, 9, 21},     {"DBLEQ", DECQ, 9, 22},
+      {"QSIND", DECQ, 9, 9},     {"QCOSD", DECQ, 9, 9},      {"QTAND", DECQ, 9, 9},
+      {"QASIND", DECQ, 9, 9},    {"QACOSD", DECQ, 9, 9},     {"QATAND", DECQ, 9, 9},
+      {"QATAN2D", DECQ, 9, 9},   {"CQABS", DECQ, 23, 9},     {"CQCOS", DECQ, 23, 23},
+      {"CQEXP", DECQ, 23, 23},   {"CQLOG", DECQ, 23, 23},    {"CQSIN", DECQ, 23, 23},
+      {"CQSQRT", DECQ, 23, 23},  {"RAN", DEC | CVF, 20, 21},
+      {"ISHA", DEC90 | CVF, 20, 20}, {"ISHC", DEC90 | CVF, 20, 20},
+      {"ISHL", DEC90 | CVF, 20, 20}, {"IXOR", DEC90 | CVF, 20, 20},
+      {"INT1", DEC90 | CVF, 20, 25}, {"BADDRESS", NT | CVF, 0, 4},
+      {"COTAN", DEC90 | CVF, 21, 21}, {"DCOTAN", DEC90 | CVF, 22, 22},
+      {"FP_CLASS", DEC90 | CVF, 21, 20}, {"IBCHNG", DEC90 | CVF, 20, 20},
+      {"ISNAN", DEC90 | CVF, 21, 19},
+      // VAX FORTRAN has no INTEGER*8.
+      {"KIABS", DEC90, 17, 17},  {"KMAX0", DEC90, 17, 17},   {"KZEXT", DEC90, 4, 17},
+      {"BKTEST", DEC90, 17, 19}, {"INT8", DEC90 | CVF | SUN, 20, 17},
+      {"MASK", CRAY, 20, 20},    {"COMPL", CRAY, 20, 20},    {"CSMG", CRAY, 20, 20},
+      {"MY_PROCESSOR", UNX, 20, 20},
+  };
+  ropt.Language = 2;
+  for (const Case& c : cases) {
+    for (size_t d = 0; d < std::size(dialects); ++d) {
+      ropt.compiler = dialects[d];
+      const intrin_spec* s = first(c.name);
+      bool expected = (c.in >> d) & 1u;
+      EXPECT_EQ(s != nullptr, expected) << c.name << " under " << dialects[d];
+      if (s == nullptr || !expected) continue;
+      EXPECT_EQ(s->argtype, c.argtype) << c.name;
+      EXPECT_EQ(s->rettype, c.rettype) << c.name;
+    }
+  }
+}
+
+// Under the DEC dialects both forms of MAXLOC and MINLOC exist: the one
+// without DIM is found first, and the one with DIM is there for a
+// reference whose second argument is DIM.
+TEST_F(IntrinsicTables, DimFormOfMaxlocUnderTheDecDialects) {
+  ropt.Language = 2;
+  for (const char* n : {"MAXLOC", "MINLOC"}) {
+    const intrin_generic* g = findgeneric(n, nullptr);
+    ASSERT_NE(g, nullptr);
+    for (uint32_t dec : {18u, 34u, 16386u, 131074u}) {
+      ropt.compiler = dec;
+      const intrin_spec* const* std_form = intrin_find_specific(g);
+      ASSERT_NE(std_form, nullptr);
+      EXPECT_EQ((*std_form)->iclass, 24u);
+      const intrin_spec* const* dim_form = intrin_dim_form(g, std_form);
+      ASSERT_NE(dim_form, nullptr) << n << " " << dec;
+      EXPECT_EQ((*dim_form)->iclass, 25u);
+      EXPECT_EQ(intrin_dim_form(g, dim_form), nullptr);
+    }
+    // Neither Sun nor ANSI Fortran 90 has the form with DIM; HPF without
+    // the ANSI option has only it.
+    for (uint32_t other : {8u, 4096u}) {
+      ropt.compiler = other;
+      EXPECT_EQ(intrin_dim_form(g, intrin_find_specific(g)), nullptr) << other;
+    }
+    ropt.compiler = 8;
+    ropt.hpf = 1;
+    EXPECT_EQ((*intrin_find_specific(g))->iclass, 25u);
+    EXPECT_EQ(intrin_dim_form(g, intrin_find_specific(g)), nullptr);
+    ropt.hpf = 0;
+  }
+  EXPECT_EQ(intrin_dim_form(nullptr, nullptr), nullptr);
+  const intrin_generic* sum = findgeneric("SUM", nullptr);
+  EXPECT_EQ(intrin_dim_form(sum, intrin_find_specific(sum)), nullptr);
 }
 
 TEST_F(IntrinsicTables, SubroutineClasses) {
