@@ -37,7 +37,7 @@ void il_output_forget() {
 
 void il_output_abandon() {
   FILE* stream = il_output.stream;
-  if (!stream) return;
+  if (!stream && !il_output.file_name) return;
   il_output.stream = nullptr;
   abandon_output_file(stream);
   // The names stay recorded until the files are gone, so that a signal in
@@ -46,5 +46,12 @@ void il_output_abandon() {
   struct stat st;
   const char* target = il_output.target_name;
   if (target && lstat(target, &st) == 0 && S_ISREG(st.st_mode)) unlink(target);
+  il_output_forget();
+}
+
+void il_output_drop() {
+  FILE* stream = il_output.stream;
+  il_output.stream = nullptr;
+  abandon_output_file(stream);
   il_output_forget();
 }
