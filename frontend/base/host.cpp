@@ -244,6 +244,21 @@ FILE* open_input_file(const char* path, bool* not_found, bool* not_regular,
 
 FILE* reopen_for_reading(const char* path) { return std::fopen(path, "r"); }
 
+int output_descriptor(const char* path) {
+  if (std::strcmp(path, "/dev/stdout") == 0) return STDOUT_FILENO;
+  if (std::strcmp(path, "/dev/stderr") == 0) return STDERR_FILENO;
+  const char* digits = nullptr;
+  for (const char* prefix : {"/dev/fd/", "/proc/self/fd/"})
+    if (std::strncmp(path, prefix, std::strlen(prefix)) == 0) digits = path + std::strlen(prefix);
+  if (!digits || !*digits) return -1;
+  int n = 0;
+  for (const char* p = digits; *p; ++p) {
+    if (*p < '0' || *p > '9' || n > 100000) return -1;
+    n = n * 10 + (*p - '0');
+  }
+  return n;
+}
+
 bool valid_output_name(const char* path) {
   const char* source = host.source_name;
   if (source) {
@@ -404,6 +419,22 @@ FILE* open_output_replacing(const char* path, bool binary, bool update, bool* ca
     return nullptr;
   }
   const char* mode = update ? (binary ? "w+b" : "w+") : (binary ? "wb" : "w");
+  // "/dev/stdout" and its kind name a stream the run has open already: the
+  // output goes there, after what it holds, as the standard output itself
+  // would take it. Renamed over, or opened anew, a file behind it would lose
+  // what others wrote there.
+  int named = output_descriptor(path);
+  if (named >= 0) {
+    int fd = fcntl(named, F_DUPFD_CLOEXEC, 3);
+    FILE* f = fd >= 0 ? fdopen(fd, mode) : nullptr;
+    if (!f) {
+      int err = errno;
+      if (fd >= 0) close(fd);
+      errno = err;
+      *cannot_open = true;
+    }
+    return f;
+  }
   // A target that is there and is no regular file (a device, a FIFO) is
   // written as it is: nothing can be renamed over it.
   struct stat st;

@@ -96,6 +96,10 @@ std::string open_failure_cause(const char* path, int err);
 FILE* open_input_file(const char* path, bool* not_found, bool* not_regular,
                       bool* empty_name, bool binary);
 FILE* reopen_for_reading(const char* path);
+// The descriptor that an output name stands for ("/dev/stdout" 1,
+// "/dev/stderr" 2, "/dev/fd/N" and "/proc/self/fd/N" N), else -1. Such an
+// output is written through a copy of the descriptor, never replaced.
+int output_descriptor(const char* path);
 // Refuses the source file itself (same name, or the same file by
 // same_output_file) and names whose first extension is ".a" or ".f".
 bool valid_output_name(const char* path);

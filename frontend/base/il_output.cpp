@@ -15,10 +15,11 @@ void il_output_set(FILE* stream, const char* name) {
   il_output_forget();
   il_output.stream = stream;
   // Only a regular file that the run writes may be removed later: an output
-  // such as a device or a FIFO ("-o /dev/null") keeps no name, so no way out
-  // of the run (errors, a fatal end, a signal) can delete it.
+  // such as a device or a FIFO ("-o /dev/null"), or a stream the run had
+  // open already ("-o /dev/stdout"), keeps no name, so no way out of the run
+  // (errors, a fatal end, a signal) can delete it.
   struct stat st;
-  if (fstat(fileno(stream), &st) == 0 && S_ISREG(st.st_mode)) {
+  if (fstat(fileno(stream), &st) == 0 && S_ISREG(st.st_mode) && output_descriptor(name) < 0) {
     const char* temp = output_temp_name(stream);
     il_output.target_name = strdup(name);
     il_output.file_name = strdup(temp ? temp : name);
