@@ -236,9 +236,14 @@ void check_diagnostics_file() {
 }
 }  // namespace
 
+void check_diagnostics_stream() {
+  if (diagnostics_first_stderr < 0) return;
+  if (std::fflush(stderr) != 0 || std::ferror(stderr)) check_diagnostics_file();
+}
+
 void exit_with_hook(int completion_code) {
   // A fatal end leaves no IL file behind (a run with errors removes it too);
-  // a listing keeps what it holds.
+  // every other output but the diagnostics file keeps its earlier file.
   if (completion_code >= 4) {
     il_output_abandon();
     end_outputs_on_fatal_end();

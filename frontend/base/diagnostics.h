@@ -84,5 +84,9 @@ void write_wrapped_message(FILE* stream, bool wrap, int column, std::string_view
 
 void set_exit_hook(void (*hook)(int));
 [[noreturn]] void exit_with_hook(int completion_code);
+// A diagnostics file ("-S") that has lost a message ends the run now, with
+// message 261 on the first standard error stream, as the exit routine
+// would; otherwise nothing happens.
+void check_diagnostics_stream();
 [[noreturn]] void exit_program(int completion_code);
 void install_signal_handlers();

@@ -6,11 +6,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <csignal>
+#include <new>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 #include <unistd.h>
 
 #include "frontend/base/diagnostics.h"
+#include "frontend/base/il_output.h"
 #include "frontend/base/link_target.h"
 #include "frontend/base/pools.h"
 
@@ -56,6 +60,7 @@ void host_reset() {
   clear_directory_list(&host.module_dirs);
   host.source_dirs = nullptr;
   host.source_name = nullptr;
+  forget_files_read();
 }
 
 void option_parser_reset() { opt = OptionState{1, 0, nullptr, true, 0, false}; }
@@ -239,6 +244,21 @@ FILE* open_input_file(const char* path, bool* not_found, bool* not_regular,
 
 FILE* reopen_for_reading(const char* path) { return std::fopen(path, "r"); }
 
+int output_descriptor(const char* path) {
+  if (std::strcmp(path, "/dev/stdout") == 0) return STDOUT_FILENO;
+  if (std::strcmp(path, "/dev/stderr") == 0) return STDERR_FILENO;
+  const char* digits = nullptr;
+  for (const char* prefix : {"/dev/fd/", "/proc/self/fd/"})
+    if (std::strncmp(path, prefix, std::strlen(prefix)) == 0) digits = path + std::strlen(prefix);
+  if (!digits || !*digits) return -1;
+  int n = 0;
+  for (const char* p = digits; *p; ++p) {
+    if (*p < '0' || *p > '9' || n > 100000) return -1;
+    n = n * 10 + (*p - '0');
+  }
+  return n;
+}
+
 bool valid_output_name(const char* path) {
   const char* source = host.source_name;
   if (source) {
@@ -257,35 +277,98 @@ bool valid_output_name(const char* path) {
   return std::strcmp(dot, ".a") != 0 && std::strcmp(dot, ".f") != 0;
 }
 
+void block_run_signals(sigset_t* previous) {
+  sigset_t held;
+  sigemptyset(&held);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&held, sig);
+  sigprocmask(SIG_BLOCK, &held, previous);
+}
+
+SignalsHeld::SignalsHeld() { block_run_signals(&previous); }
+SignalsHeld::~SignalsHeld() { sigprocmask(SIG_SETMASK, &previous, nullptr); }
+
 namespace {
-// The outputs open now that are written beside their targets. A fixed table,
-// so that the signal handler can read it: a run has at most a few at once.
+// The outputs of the run that are written beside their targets, from the
+// creation of the new file until it is put in place or removed. The signal
+// handler reads the table; it is changed only with the signals held, so the
+// handler never sees it half changed, and it grows as a run writes more
+// files (one per module) than it holds.
 struct ReplacingOutput {
-  FILE* stream;                // null: a free row
-  char* volatile temp;         // the file written (heap copy)
-  char* target;                // the file it replaces when complete (heap copy)
-  bool kept_on_fatal_end;      // a listing keeps what it holds when the run ends early
+  FILE* stream;          // the open stream; null once written whole (or a free row)
+  char* volatile temp;   // the file written (heap copy); null: a free row
+  char* target;          // the file it replaces when the run completes (heap copy)
+  char* given;           // the name as given, for a refusal (heap copy)
+  const char* refusal;   // the command-line text refusing that name, or null
+  const char* what;      // the kind of file for message 261
+  bool diagnostics;      // the diagnostics file ("-S")
 };
 // The diagnostics file ("-S"), an output written beside its file whose
 // descriptor the standard error stream shares; null while the messages go to
 // the standard error stream itself.
 FILE* diagnostics_file = nullptr;
-constexpr int max_replacing_outputs = 16;
-ReplacingOutput replacing[max_replacing_outputs];
+ReplacingOutput* volatile replacing = nullptr;
+volatile size_t replacing_count = 0;
+
+// A file that an INCLUDE line or a USE statement of the run has read:
+// identified by device and inode, so that any name of it is known again.
+struct FileRead {
+  dev_t device;
+  ino_t inode;
+  bool module;  // a module file read on USE; else an INCLUDE file
+};
+std::vector<FileRead> files_read;
+
+bool in_use(const ReplacingOutput& r) { return r.temp || r.stream; }
 
 ReplacingOutput* replacing_row(FILE* f) {
-  for (ReplacingOutput& r : replacing)
-    if (f && r.stream == f) return &r;
+  for (size_t i = 0; f && i < replacing_count; ++i)
+    if (replacing[i].stream == f) return &replacing[i];
   return nullptr;
 }
 
+// A free row, the table grown when it has none; null when memory ran out.
+// Called with the signals held.
+ReplacingOutput* free_row() {
+  size_t count = replacing_count;
+  for (size_t i = 0; i < count; ++i)
+    if (!in_use(replacing[i])) return &replacing[i];
+  size_t grown_count = count ? 2 * count : 8;
+  auto* grown = new (std::nothrow) ReplacingOutput[grown_count]();
+  if (!grown) return nullptr;
+  for (size_t i = 0; i < count; ++i) grown[i] = replacing[i];
+  ReplacingOutput* old = replacing;
+  replacing = grown;
+  replacing_count = grown_count;
+  delete[] old;
+  return &grown[count];
+}
+
+// Called with the signals held.
 void forget_row(ReplacingOutput* r) {
   char* temp = r->temp;
   r->temp = nullptr;
   std::free(temp);
   std::free(r->target);
-  r->target = nullptr;
-  r->stream = nullptr;
+  std::free(r->given);
+  *r = ReplacingOutput{};
+}
+
+// Removes the new file of a row and forgets it; the earlier file stays.
+void drop_row(ReplacingOutput* r) {
+  SignalsHeld held;
+  if (r->stream) std::fclose(r->stream);
+  if (r->temp) unlink(r->temp);
+  forget_row(r);
+}
+
+// Renames a finished row's file over its target; false (the new file
+// removed) when that fails.
+bool rename_into_place(ReplacingOutput* r) {
+  SignalsHeld held;
+  bool ok = std::rename(r->temp, r->target) == 0;
+  if (!ok) unlink(r->temp);
+  forget_row(r);
+  return ok;
 }
 
 // A new file beside path, "PATH.XXXXXX", with the permissions of the file it
@@ -314,18 +397,21 @@ FILE* create_beside(const char* path, const char* mode, std::string* temp) {
   }
   return f;
 }
-}  // namespace
 
-// True when path is the same file as an output this run has open (other than
-// the one that the new file is to take the place of): two outputs of one
-// run written to one file would leave only the one closed last.
-static bool open_as_another_output(const char* path, FILE* taking_place_of) {
-  for (const ReplacingOutput& r : replacing)
-    if (r.stream && r.stream != taking_place_of && same_output_file(path, r.target)) return true;
+// True when path is the same file as an output this run has open or written
+// (other than the one that the new file is to take the place of): two
+// outputs of one run written to one file would leave only the one put in
+// place last.
+bool open_as_another_output(const char* path, FILE* taking_place_of) {
+  for (size_t i = 0; i < replacing_count; ++i) {
+    const ReplacingOutput& r = replacing[i];
+    if (in_use(r) && !(r.stream && r.stream == taking_place_of) && same_output_file(path, r.target))
+      return true;
+  }
   return false;
 }
 
-static FILE* open_output_replacing(const char* path, bool binary, bool update, bool* cannot_open,
+FILE* open_output_replacing(const char* path, bool binary, bool update, bool* cannot_open,
                             bool* invalid, FILE* taking_place_of) {
   *cannot_open = *invalid = false;
   if (!valid_output_name(path) || open_as_another_output(path, taking_place_of)) {
@@ -333,17 +419,26 @@ static FILE* open_output_replacing(const char* path, bool binary, bool update, b
     return nullptr;
   }
   const char* mode = update ? (binary ? "w+b" : "w+") : (binary ? "wb" : "w");
+  // "/dev/stdout" and its kind name a stream the run has open already: the
+  // output goes there, after what it holds, as the standard output itself
+  // would take it. Renamed over, or opened anew, a file behind it would lose
+  // what others wrote there.
+  int named = output_descriptor(path);
+  if (named >= 0) {
+    int fd = fcntl(named, F_DUPFD_CLOEXEC, 3);
+    FILE* f = fd >= 0 ? fdopen(fd, mode) : nullptr;
+    if (!f) {
+      int err = errno;
+      if (fd >= 0) close(fd);
+      errno = err;
+      *cannot_open = true;
+    }
+    return f;
+  }
   // A target that is there and is no regular file (a device, a FIFO) is
   // written as it is: nothing can be renamed over it.
   struct stat st;
-  bool replace = !(stat(path, &st) == 0 && !S_ISREG(st.st_mode));
-  ReplacingOutput* row = nullptr;
-  for (ReplacingOutput& r : replacing)
-    if (!r.stream) {
-      row = &r;
-      break;
-    }
-  if (!replace || !row) {
+  if (stat(path, &st) == 0 && !S_ISREG(st.st_mode)) {
     FILE* f = std::fopen(path, mode);
     if (!f) *cannot_open = true;
     return f;
@@ -355,18 +450,29 @@ static FILE* open_output_replacing(const char* path, bool binary, bool update, b
     *cannot_open = true;
     return nullptr;
   }
+  // The new file is in the table from the moment it is created, so that a
+  // signal never leaves it behind.
+  SignalsHeld held;
+  ReplacingOutput* row = free_row();
+  if (!row) {
+    errno = ENOMEM;
+    *cannot_open = true;
+    return nullptr;
+  }
   std::string temp;
   FILE* f = create_beside(target.c_str(), mode, &temp);
   if (!f) {
     *cannot_open = true;
     return nullptr;
   }
-  row->target = strdup(target.c_str());
   row->temp = strdup(temp.c_str());
-  row->kept_on_fatal_end = false;
+  row->target = strdup(target.c_str());
+  row->given = strdup(path);
+  row->what = "output";
   row->stream = f;
   return f;
 }
+}  // namespace
 
 FILE* open_output_file(const char* path, bool binary, bool update,
                        bool* cannot_open, bool* invalid) {
@@ -378,47 +484,68 @@ const char* output_temp_name(FILE* f) {
   return r ? r->temp : nullptr;
 }
 
-void keep_output_on_fatal_end(FILE* f) {
-  if (ReplacingOutput* r = replacing_row(f)) r->kept_on_fatal_end = true;
+void describe_output(FILE* f, const char* what, const char* refusal) {
+  if (ReplacingOutput* r = replacing_row(f)) {
+    r->what = what;
+    r->refusal = refusal;
+  }
+}
+
+void describe_diagnostics_output(const char* refusal) {
+  describe_output(diagnostics_file, "error output", refusal);
+}
+
+bool finish_output_file(FILE* f) {
+  if (!f) return true;
+  ReplacingOutput* r = replacing_row(f);
+  bool ok = std::fflush(f) == 0 && !std::ferror(f);
+  if (std::fclose(f) != 0) ok = false;
+  if (!r) return ok;
+  SignalsHeld held;
+  r->stream = nullptr;
+  if (!ok) {
+    unlink(r->temp);
+    forget_row(r);
+  }
+  return ok;
 }
 
 bool close_output_file(FILE* f) {
-  if (!f) return true;
-  bool ok = std::fflush(f) == 0 && !std::ferror(f);
-  if (std::fclose(f) != 0) ok = false;
   ReplacingOutput* r = replacing_row(f);
-  if (!r) return ok;
-  if (ok && std::rename(r->temp, r->target) != 0) ok = false;
-  if (!ok) unlink(r->temp);
-  forget_row(r);
-  return ok;
+  if (!finish_output_file(f)) return false;
+  return !r || rename_into_place(r);
 }
 
 void abandon_output_file(FILE* f) {
   if (!f) return;
-  std::fclose(f);
   if (ReplacingOutput* r = replacing_row(f)) {
-    unlink(r->temp);
-    forget_row(r);
+    drop_row(r);
+  } else {
+    std::fclose(f);
   }
+}
+
+const char* put_outputs_in_place() {
+  const char* failed = nullptr;
+  for (size_t i = 0; i < replacing_count; ++i) {
+    ReplacingOutput* r = &replacing[i];
+    if (!r->stream && r->temp && !rename_into_place(r) && !failed) failed = r->what;
+  }
+  return failed;
 }
 
 void end_outputs_on_fatal_end() {
-  for (ReplacingOutput& r : replacing) {
-    // The diagnostics file takes messages to the very end of the run: it is
-    // put in place last (finish_diagnostics_file).
-    if (!r.stream || r.stream == diagnostics_file) continue;
-    if (r.kept_on_fatal_end) {
-      close_output_file(r.stream);
-    } else {
-      abandon_output_file(r.stream);
-    }
-  }
+  // The diagnostics file takes messages to the very end of the run: it is
+  // put in place last (finish_diagnostics_file).
+  for (size_t i = 0; i < replacing_count; ++i)
+    if (in_use(replacing[i]) && !replacing[i].diagnostics) drop_row(&replacing[i]);
 }
 
 void remove_output_temps_on_signal() {
-  for (ReplacingOutput& r : replacing)
-    if (const char* temp = r.temp) unlink(temp);
+  ReplacingOutput* rows = replacing;
+  size_t count = replacing_count;
+  for (size_t i = 0; i < count; ++i)
+    if (const char* temp = rows[i].temp) unlink(temp);
 }
 
 void redirect_diagnostics(const char* path, bool* cannot_open, bool* invalid) {
@@ -436,6 +563,7 @@ void redirect_diagnostics(const char* path, bool* cannot_open, bool* invalid) {
   // A second "-S" takes the place of the first, whose file stays as it was.
   abandon_output_file(diagnostics_file);
   diagnostics_file = f;
+  if (ReplacingOutput* r = replacing_row(f)) r->diagnostics = true;
 }
 
 bool finish_diagnostics_file(bool whole) {
@@ -448,6 +576,59 @@ bool finish_diagnostics_file(bool whole) {
   }
   return close_output_file(f);
 }
+
+namespace {
+// Refuses the output of row i as its name would be refused on the command
+// line. The run ends before any output is put in place, so every earlier
+// file stays as it was, the IL file's too.
+[[noreturn]] void refuse_output(size_t i) {
+  const char* refusal = replacing[i].refusal;
+  std::string name = replacing[i].given;
+  il_output_drop();
+  if (replacing[i].diagnostics) {
+    // The message goes where the messages went before "-S".
+    std::fflush(stderr);
+    if (diagnostics_first_stderr >= 0) dup2(diagnostics_first_stderr, STDERR_FILENO);
+    std::clearerr(stderr);
+    FILE* f = diagnostics_file;
+    diagnostics_file = nullptr;
+    abandon_output_file(f);
+  }
+  command_line_error(refusal, {name});
+}
+}  // namespace
+
+void note_file_read(FILE* f, bool module) {
+  struct stat st;
+  if (!f || fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) return;
+  files_read.push_back(FileRead{st.st_dev, st.st_ino, module});
+  // An output named like the file would replace what the run reads: it is
+  // refused as a name on the command line is.
+  for (size_t i = 0; i < replacing_count; ++i) {
+    const ReplacingOutput& r = replacing[i];
+    struct stat out;
+    if (in_use(r) && r.refusal && stat(r.target, &out) == 0 && out.st_dev == st.st_dev &&
+        out.st_ino == st.st_ino)
+      refuse_output(i);
+  }
+}
+
+bool is_include_file_read(const char* path) {
+  struct stat st;
+  if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  for (const FileRead& f : files_read)
+    if (!f.module && f.device == st.st_dev && f.inode == st.st_ino) return true;
+  return false;
+}
+
+void refuse_outputs_naming(const char* path) {
+  for (size_t i = 0; i < replacing_count; ++i) {
+    const ReplacingOutput& r = replacing[i];
+    if (in_use(r) && r.refusal && same_output_file(path, r.target)) refuse_output(i);
+  }
+}
+
+void forget_files_read() { files_read.clear(); }
 
 void delete_file(const char* path) {
   if (std::remove(path) != 0) catastrophe_here(msg_delete_failed, {"intermediate language"});

@@ -3,6 +3,7 @@
 // diagnostics stream, removing the IL file, the option and number parsers of
 // the command line, and whether a position lies in an INCLUDE file.
 #pragma once
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -95,30 +96,45 @@ std::string open_failure_cause(const char* path, int err);
 FILE* open_input_file(const char* path, bool* not_found, bool* not_regular,
                       bool* empty_name, bool binary);
 FILE* reopen_for_reading(const char* path);
+// The descriptor that an output name stands for ("/dev/stdout" 1,
+// "/dev/stderr" 2, "/dev/fd/N" and "/proc/self/fd/N" N), else -1. Such an
+// output is written through a copy of the descriptor, never replaced.
+int output_descriptor(const char* path);
 // Refuses the source file itself (same name, or the same file by
 // same_output_file) and names whose first extension is ".a" or ".f".
 bool valid_output_name(const char* path);
 // Opens "w", "wb", "w+" or "w+b" when the name is valid. The stream writes
-// a new file beside path ("PATH.XXXXXX") that close_output_file renames over
-// path once it is complete, so that a reader of path sees the old file or the
-// new one whole, never part of one; a path that is there and is no regular
-// file (a device, a FIFO) is written directly.
+// a new file beside path ("PATH.XXXXXX"), which takes the place of path only
+// when it was written whole, so that a reader of path sees the old file or
+// the new one whole, never part of one; a path that is there and is no
+// regular file (a device, a FIFO) is written directly.
 FILE* open_output_file(const char* path, bool binary, bool update,
                        bool* cannot_open, bool* invalid);
-// Flushes and closes an output of open_output_file and puts it in place;
-// false when a write, the close or the rename failed (the new file is then
-// removed and the old one stays).
+// Names an output's kind for message 261 ("raw listing") and the
+// command-line text that refuses its name ("invalid raw-listing output file
+// %s", a literal; null: the name is not the user's).
+void describe_output(FILE* f, const char* what, const char* refusal);
+void describe_diagnostics_output(const char* refusal);
+// Flushes and closes an output of open_output_file; false when a write or
+// the close failed (the new file is then removed). A whole file waits for
+// put_outputs_in_place.
+bool finish_output_file(FILE* f);
+// Finishes an output and puts it in place at once; false when a write, the
+// close or the rename failed (the new file is then removed and the old one
+// stays).
 bool close_output_file(FILE* f);
 // Closes an output and removes what it wrote; the old file stays.
 void abandon_output_file(FILE* f);
-// The file an output writes until it is closed, or null when it writes its
-// target directly.
+// The file an output writes until it is put in place, or null when it writes
+// its target directly.
 const char* output_temp_name(FILE* f);
-// A listing: when the run ends early it is put in place with what it holds.
-void keep_output_on_fatal_end(FILE* f);
-// At a fatal end: listings put in place, every other open output abandoned.
+// At the end of a run: every finished output renamed over its target.
+// Null, or the kind of the first that failed.
+const char* put_outputs_in_place();
+// At a fatal end: every output removed but the diagnostics file, so that
+// the earlier files stay as they were.
 void end_outputs_on_fatal_end();
-// From a signal handler: removes the new files of the open outputs.
+// From a signal handler: removes the new files of the outputs.
 void remove_output_temps_on_signal();
 // Points the standard error stream at a new file beside path (as
 // open_output_file writes it); the file is created before the stream is
@@ -128,6 +144,28 @@ void redirect_diagnostics(const char* path, bool* cannot_open, bool* invalid);
 // message reached it), else removes it, leaving the earlier file as it was.
 // True when it is in place, or when there is none and whole.
 bool finish_diagnostics_file(bool whole);
+// Notes a file the run has opened to read, an INCLUDE file or a module file
+// read on USE; an output with a name of it is refused (a command-line error
+// naming the output, the run ends with every earlier file as it was).
+void note_file_read(FILE* f, bool module);
+// Whether path is an INCLUDE file this run has read.
+bool is_include_file_read(const char* path);
+// Refuses an output named like path, a file the run itself writes.
+void refuse_outputs_naming(const char* path);
+void forget_files_read();
+
+// Holds back the signals that end a run (SIGINT, SIGTERM, SIGHUP), so that
+// what the handler reads is never seen half changed; previous receives the
+// mask to restore.
+void block_run_signals(sigset_t* previous);
+// The same for a scope.
+struct SignalsHeld {
+  SignalsHeld();
+  ~SignalsHeld();
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+  sigset_t previous;
+};
 // Removes a file; failure is catastrophic error 260 with "intermediate language".
 void delete_file(const char* path);
 

@@ -15,10 +15,11 @@ void il_output_set(FILE* stream, const char* name) {
   il_output_forget();
   il_output.stream = stream;
   // Only a regular file that the run writes may be removed later: an output
-  // such as a device or a FIFO ("-o /dev/null") keeps no name, so no way out
-  // of the run (errors, a fatal end, a signal) can delete it.
+  // such as a device or a FIFO ("-o /dev/null"), or a stream the run had
+  // open already ("-o /dev/stdout"), keeps no name, so no way out of the run
+  // (errors, a fatal end, a signal) can delete it.
   struct stat st;
-  if (fstat(fileno(stream), &st) == 0 && S_ISREG(st.st_mode)) {
+  if (fstat(fileno(stream), &st) == 0 && S_ISREG(st.st_mode) && output_descriptor(name) < 0) {
     const char* temp = output_temp_name(stream);
     il_output.target_name = strdup(name);
     il_output.file_name = strdup(temp ? temp : name);
@@ -37,7 +38,7 @@ void il_output_forget() {
 
 void il_output_abandon() {
   FILE* stream = il_output.stream;
-  if (!stream) return;
+  if (!stream && !il_output.file_name) return;
   il_output.stream = nullptr;
   abandon_output_file(stream);
   // The names stay recorded until the files are gone, so that a signal in
@@ -46,5 +47,12 @@ void il_output_abandon() {
   struct stat st;
   const char* target = il_output.target_name;
   if (target && lstat(target, &st) == 0 && S_ISREG(st.st_mode)) unlink(target);
+  il_output_forget();
+}
+
+void il_output_drop() {
+  FILE* stream = il_output.stream;
+  il_output.stream = nullptr;
+  abandon_output_file(stream);
   il_output_forget();
 }

@@ -17,6 +17,8 @@ struct DriverOptions {
   const char* il_file_name;         // "-o" name, else derived by open_il_output; null: none
   FILE* xref_file;                  // "-X" cross-reference file, or null
   const char* source_file_name;     // the operand ("-": standard input); "" until known
+  bool own_process;                 // the run is the process: once its outputs are in place,
+                                    // the signals stay held back to its end
 };
 extern DriverOptions driver_options;
 

@@ -64,12 +64,24 @@ void print_banner() {
 }
 
 // "-L", "-X": an output file opened now that the source operand is known.
-FILE* open_listing(const char* name, const char* what) {
+struct ListingOutput {
+  const char* invalid;  // the name refused
+  const char* cannot;   // the file not created
+  const char* what;     // for message 261
+};
+constexpr ListingOutput raw_listing_output{"invalid raw-listing output file %s",
+                                           "cannot open raw-listing output file %s", "raw listing"};
+constexpr ListingOutput xref_output{"invalid cross-reference output file %s",
+                                    "cannot open cross-reference output file %s", "cross-reference"};
+constexpr const char* invalid_il_output = "invalid IL output file %s";
+constexpr const char* invalid_error_output = "invalid error output file %s";
+
+FILE* open_listing(const char* name, const ListingOutput& kind) {
   bool cannot_open, invalid;
   FILE* f = open_output_file(name, false, false, &cannot_open, &invalid);
-  if (invalid) command_line_error((std::string("invalid ") + what + " output file %s").c_str(), {name});
-  if (!f) command_line_error_opening((std::string("cannot open ") + what + " output file %s").c_str(), name, errno);
-  keep_output_on_fatal_end(f);
+  if (invalid) command_line_error(kind.invalid, {name});
+  if (!f) command_line_error_opening(kind.cannot, name, errno);
+  describe_output(f, kind.what, kind.invalid);
   return f;
 }
 
@@ -97,18 +109,19 @@ void apply_option(const OptionWord& o, char** argv) {
     case 'L':
       abandon_output_file(diag.raw_listing_file);
       diag.raw_listing_file = nullptr;
-      diag.raw_listing_file = open_listing(o.arg, "raw-listing");
+      diag.raw_listing_file = open_listing(o.arg, raw_listing_output);
       break;
     case 'X':
       abandon_output_file(driver_options.xref_file);
       driver_options.xref_file = nullptr;
-      driver_options.xref_file = open_listing(o.arg, "cross-reference");
+      driver_options.xref_file = open_listing(o.arg, xref_output);
       break;
     case 'S': {
       bool cannot_open, invalid;
       redirect_diagnostics(o.arg, &cannot_open, &invalid);
-      if (invalid) command_line_error("invalid error output file %s", {o.arg});
+      if (invalid) command_line_error(invalid_error_output, {o.arg});
       if (cannot_open) command_line_error_opening("cannot open error output file %s", o.arg, errno);
+      describe_diagnostics_output(invalid_error_output);
       break;
     }
     case 'e': {
@@ -131,11 +144,12 @@ void apply_option(const OptionWord& o, char** argv) {
 }
 
 // Closes a listing stream; a write error or a failed close is message 261.
+// The file takes its place with the run's other outputs when the run ends.
 void close_checked(FILE** stream, const char* what) {
   FILE* f = *stream;
   if (!f) return;
   *stream = nullptr;
-  if (!close_output_file(f)) catastrophe_here(msg_write_failed, {what});
+  if (!finish_output_file(f)) catastrophe_here(msg_write_failed, {what});
 }
 
 // Step 8 of a run without errors: one module file per module of the file scope.
@@ -156,6 +170,27 @@ bool writes_from_graph() {
   for (object* o = file_scope ? file_scope->objects : nullptr; o; o = o->next)
     if (is_written_module(o)) return true;
   return false;
+}
+
+// The end of a run that completed: the IL file, the module files, the
+// listing and the cross-reference take their places together, with the
+// signals held back, so that a run that fails or is interrupted before this
+// leaves every earlier file as it was (and no IL file, as after errors).
+// A diagnostics file that lost a message is such a failure. The diagnostics
+// file itself is put in place last, by the exit routine.
+void put_run_outputs_in_place() {
+  check_diagnostics_stream();
+  sigset_t previous;
+  block_run_signals(&previous);
+  const char* failed = put_outputs_in_place();
+  il_output_forget();
+  if (failed) {
+    err_pos = null_pos;  // the fault lies in the output, not at a source line
+    catastrophe_here(msg_write_failed, {failed});
+  }
+  // In srcfront's own process a signal that comes now would find the run
+  // complete but for its diagnostics file: it waits for the end.
+  if (!driver_options.own_process) sigprocmask(SIG_SETMASK, &previous, nullptr);
 }
 
 }  // namespace
@@ -223,20 +258,19 @@ void open_il_output() {
     name = path_with_suffix(driver_options.source_file_name, ".cil");
     driver_options.il_file_name = name;
   }
-  // An interrupt between creating the file and recording it would leave the
-  // file behind: the two happen with the signals held back.
-  sigset_t held, previous;
-  sigemptyset(&held);
-  sigaddset(&held, SIGINT);
-  sigaddset(&held, SIGTERM);
-  sigaddset(&held, SIGHUP);
-  sigprocmask(SIG_BLOCK, &held, &previous);
+  // The file is created and recorded with the signals held back, so that
+  // the handler finds both or neither.
   bool cannot_open, invalid;
-  FILE* f = open_output_file(name, true, false, &cannot_open, &invalid);
-  int open_errno = errno;
-  if (f) il_output_set(f, name);
-  sigprocmask(SIG_SETMASK, &previous, nullptr);
-  if (invalid) command_line_error("invalid IL output file %s", {name});
+  FILE* f;
+  int open_errno;
+  {
+    SignalsHeld held;
+    f = open_output_file(name, true, false, &cannot_open, &invalid);
+    open_errno = errno;
+    if (f) il_output_set(f, name);
+  }
+  describe_output(f, "intermediate language", invalid_il_output);
+  if (invalid) command_line_error(invalid_il_output, {name});
   if (!f) command_line_error_opening("cannot open IL output file %s", name, open_errno);
 }
 
@@ -345,13 +379,19 @@ int compile_source() {
   } else {
     il_discard();
   }
+  put_run_outputs_in_place();
   return diag.errors ? 3 : diag.warnings ? 2 : 0;
 }
 
 int srcfront_main(int argc, char** argv) {
   install_signal_handlers();
+  // Beyond the file-size limit a write fails, and the run ends as after any
+  // failed write, its new files removed, instead of being killed with them
+  // left behind.
+  std::signal(SIGXFSZ, SIG_IGN);
   diagnostics_reset();
   driver_options_reset();
+  driver_options.own_process = true;
   host_reset();
   pools_reset();
   process_command_line(argc, argv);

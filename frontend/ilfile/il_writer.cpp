@@ -390,10 +390,10 @@ void il_close() {
     catastrophe_here(msg_write_failed, {"intermediate language"});
   }
   il_output.stream = nullptr;
-  // The new file takes the IL file's name only when it was written whole.
-  bool closed = close_output_file(f);
-  il_output_forget();
-  if (!closed) catastrophe_here(msg_write_failed, {"intermediate language"});
+  // The new file takes the IL file's name only when it was written whole,
+  // with the run's other outputs when the run ends; until then a failure
+  // still removes it (its names stay recorded).
+  if (!finish_output_file(f)) catastrophe_here(msg_write_failed, {"intermediate language"});
 }
 
 void il_discard() {

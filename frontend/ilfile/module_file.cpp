@@ -41,12 +41,18 @@ void module_write(il_header* header, object* module) {
   if (!host.module_dirs.head) catastrophe_here(msg_no_module_dir);
   std::string path = module_file_path(host.module_dirs.head->name, module->corresp.name);
   if (exists_not_regular(path.c_str())) catastrophe_here(msg_bad_module_file);
+  // An output of the run named like the module file would take its place or
+  // lose it: it is refused. A module file never replaces a source file that
+  // the run reads.
+  refuse_outputs_naming(path.c_str());
+  if (is_include_file_read(path.c_str()))
+    catastrophe_naming(msg_cannot_open_module, path.c_str(), "it is an INCLUDE file of the source");
   bool cannot_open = false;
   bool invalid = false;
-  // An output never replaces the source file being compiled.
   FILE* out = open_output_file(path.c_str(), true, false, &cannot_open, &invalid);
   if (invalid) catastrophe_naming(msg_cannot_open_module, path.c_str(), "it is the source file");
   if (!out) catastrophe_opening(msg_cannot_open_module, path.c_str(), errno);
+  describe_output(out, "intermediate language", nullptr);
 
   // The copy keeps the header word, so the walk's marks agree with the graph's.
   il_header copy = *header;
@@ -54,8 +60,9 @@ void module_write(il_header* header, object* module) {
   copy.main_routine = module;
   il_write_graph(out, &copy, true);
 
-  // The file is written beside its place and put there whole: a USE at the
-  // same time (another compilation) reads the old module file or the new one,
-  // and one that could not be written whole never takes the place.
-  if (!close_output_file(out)) catastrophe_here(msg_write_failed, {"intermediate language"});
+  // The file is written beside its place and put there whole when the run
+  // ends: a USE at the same time (another compilation) reads the old module
+  // file or the new one, and one that could not be written whole, or of a
+  // run that did not complete, never takes the place.
+  if (!finish_output_file(out)) catastrophe_here(msg_write_failed, {"intermediate language"});
 }

@@ -42,6 +42,7 @@ FILE* open_module_file(const atom* name) {
       std::fclose(f);
       catastrophe_here(msg_bad_module_file);
     }
+    note_file_read(f, true);
     return f;
   }
   // The last path tried, and why it did not open.

@@ -494,6 +494,7 @@ void source_push(const char* name, const directory_list* dirs) {
       }
     }
   }
+  if (!primary) note_file_read(stream, false);
   // A chain of distinct files stops at the depth limit, which says so.
   if (!primary && src.include_top + 1 >= max_include_depth) {
     if (stream != stdin) std::fclose(stream);

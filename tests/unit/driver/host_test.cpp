@@ -420,6 +420,174 @@ TEST(Host, PreprocessedSegmentsOfThePrimaryFileCountAsPrimary) {
   EXPECT_TRUE(position_in_include_file(9, &h));
 }
 
+// The text of a file, or "none" when it is not there.
+std::string text_of(const std::string& path) {
+  FILE* f = fopen(path.c_str(), "rb");
+  if (!f) return "none";
+  std::string text;
+  for (int c; (c = fgetc(f)) != EOF;) text.push_back(static_cast<char>(c));
+  fclose(f);
+  return text;
+}
+
+// Writes a file with a text; false when it cannot be made.
+bool write_text(const std::string& path, const char* text) {
+  FILE* f = fopen(path.c_str(), "w");
+  if (!f) return false;
+  fputs(text, f);
+  return fclose(f) == 0;
+}
+
+// The names in a folder (without "." and "..").
+std::vector<std::string> names_in(const std::string& dir) {
+  std::vector<std::string> names;
+  if (DIR* d = opendir(dir.c_str())) {
+    while (dirent* e = readdir(d))
+      if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
+    closedir(d);
+  }
+  return names;
+}
+
+// More outputs than the table of new files first holds (as a run with many
+// modules writes): finished, each stays a new file beside its place, the
+// earlier file in place, until put_outputs_in_place puts them all there.
+TEST(Host, FinishedOutputsWaitToBePutInPlaceTogether) {
+  test_temp::Folder folder("hostplace");
+  ASSERT_TRUE(folder.made());
+  host_reset();
+  constexpr int outputs = 20;
+  std::vector<FILE*> streams;
+  for (int i = 0; i < outputs; ++i) {
+    std::string path = folder.file("M" + std::to_string(i) + ".mod");
+    ASSERT_TRUE(write_text(path, "earlier\n"));
+    bool cannot_open, invalid;
+    FILE* f = open_output_file(path.c_str(), true, false, &cannot_open, &invalid);
+    ASSERT_NE(f, nullptr) << path;
+    ASSERT_NE(output_temp_name(f), nullptr) << path;
+    fputs("new\n", f);
+    streams.push_back(f);
+  }
+  for (FILE* f : streams) EXPECT_TRUE(finish_output_file(f));
+  EXPECT_EQ(names_in(folder.path()).size(), 2u * outputs);
+  for (int i = 0; i < outputs; ++i)
+    EXPECT_EQ(text_of(folder.file("M" + std::to_string(i) + ".mod")), "earlier\n") << i;
+  EXPECT_EQ(put_outputs_in_place(), nullptr);
+  EXPECT_EQ(names_in(folder.path()).size(), static_cast<size_t>(outputs));
+  for (int i = 0; i < outputs; ++i)
+    EXPECT_EQ(text_of(folder.file("M" + std::to_string(i) + ".mod")), "new\n") << i;
+}
+
+// A fatal end removes the new files, finished or not, and leaves the
+// earlier files as they were.
+TEST(Host, FatalEndLeavesTheEarlierFiles) {
+  test_temp::Folder folder("hostfatal");
+  ASSERT_TRUE(folder.made());
+  host_reset();
+  std::string finished = folder.file("finished.txt");
+  std::string open = folder.file("open.txt");
+  std::string fresh = folder.file("fresh.txt");
+  for (const std::string& path : {finished, open}) ASSERT_TRUE(write_text(path, "earlier\n"));
+  bool cannot_open, invalid;
+  FILE* a = open_output_file(finished.c_str(), false, false, &cannot_open, &invalid);
+  FILE* b = open_output_file(open.c_str(), false, false, &cannot_open, &invalid);
+  FILE* c = open_output_file(fresh.c_str(), false, false, &cannot_open, &invalid);
+  ASSERT_TRUE(a && b && c);
+  fputs("new\n", a);
+  fputs("new\n", b);
+  EXPECT_TRUE(finish_output_file(a));
+  end_outputs_on_fatal_end();
+  EXPECT_EQ(text_of(finished), "earlier\n");
+  EXPECT_EQ(text_of(open), "earlier\n");
+  EXPECT_EQ(text_of(fresh), "none");
+  EXPECT_EQ(names_in(folder.path()).size(), 2u);
+  EXPECT_EQ(put_outputs_in_place(), nullptr);  // nothing is left to put in place
+  EXPECT_EQ(text_of(finished), "earlier\n");
+}
+
+// An output named like another that is finished but not yet in place is
+// refused all the same: the two would leave only one file.
+TEST(Host, FinishedOutputStillClaimsItsName) {
+  test_temp::Folder folder("hostclaim");
+  ASSERT_TRUE(folder.made());
+  host_reset();
+  std::string path = folder.file("x.lst");
+  bool cannot_open, invalid;
+  FILE* first = open_output_file(path.c_str(), false, false, &cannot_open, &invalid);
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(finish_output_file(first));
+  EXPECT_EQ(open_output_file(path.c_str(), false, false, &cannot_open, &invalid), nullptr);
+  EXPECT_TRUE(invalid);
+  EXPECT_EQ(put_outputs_in_place(), nullptr);
+  EXPECT_EQ(text_of(path), "");
+}
+
+// The names that stand for a descriptor the run has open.
+TEST(Host, OutputDescriptor) {
+  const struct {
+    const char* name;
+    int descriptor;
+  } cases[] = {
+      {"/dev/stdout", 1},      {"/dev/stderr", 2},        {"/dev/fd/0", 0},
+      {"/dev/fd/7", 7},        {"/proc/self/fd/12", 12},  {"/dev/fd/", -1},
+      {"/dev/fd/1x", -1},      {"/dev/stdout2", -1},      {"dev/stdout", -1},
+      {"/dev/null", -1},       {"/proc/self/fd", -1},     {"x.cil", -1},
+      {"/dev/fd/99999999999", -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(output_descriptor(c.name), c.descriptor) << c.name;
+}
+
+// "/dev/fd/N" is written through a copy of descriptor N, after what the file
+// behind it holds: the file is neither replaced nor cut short.
+TEST(Host, OutputThroughADescriptorAppends) {
+  test_temp::Folder folder("hostfd");
+  ASSERT_TRUE(folder.made());
+  host_reset();
+  std::string path = folder.file("log.txt");
+  FILE* log = fopen(path.c_str(), "w");
+  ASSERT_NE(log, nullptr);
+  fputs("before\n", log);
+  fflush(log);
+  std::string name = "/dev/fd/" + std::to_string(fileno(log));
+  bool cannot_open, invalid;
+  FILE* out = open_output_file(name.c_str(), false, false, &cannot_open, &invalid);
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(output_temp_name(out), nullptr);
+  fputs("listing\n", out);
+  EXPECT_TRUE(close_output_file(out));
+  fputs("after\n", log);
+  fclose(log);
+  EXPECT_EQ(text_of(path), "before\nlisting\nafter\n");
+  EXPECT_EQ(names_in(folder.path()).size(), 1u);
+}
+
+// An INCLUDE file is known again by any name of it; a module file read is
+// not an INCLUDE file.
+TEST(Host, IncludeFilesReadAreKnownByAnyName) {
+  test_temp::Folder folder("hostread");
+  ASSERT_TRUE(folder.made());
+  host_reset();
+  std::string inc = folder.file("inc.h");
+  std::string mod = folder.file("M.mod");
+  for (const std::string& path : {inc, mod}) ASSERT_TRUE(write_text(path, ""));
+  ASSERT_EQ(link(inc.c_str(), folder.file("hard.h").c_str()), 0);
+  ASSERT_EQ(symlink("inc.h", folder.file("soft.h").c_str()), 0);
+  FILE* a = fopen(inc.c_str(), "r");
+  FILE* b = fopen(mod.c_str(), "r");
+  ASSERT_TRUE(a && b);
+  note_file_read(a, false);
+  note_file_read(b, true);
+  fclose(a);
+  fclose(b);
+  EXPECT_TRUE(is_include_file_read(inc.c_str()));
+  EXPECT_TRUE(is_include_file_read(folder.file("hard.h").c_str()));
+  EXPECT_TRUE(is_include_file_read(folder.file("soft.h").c_str()));
+  EXPECT_FALSE(is_include_file_read(mod.c_str()));
+  EXPECT_FALSE(is_include_file_read(folder.file("other.h").c_str()));
+  host_reset();
+  EXPECT_FALSE(is_include_file_read(inc.c_str()));
+}
+
 }  // namespace
 
 // Why a file did not open: a missing file, a missing folder, a path through a

@@ -1,0 +1,3 @@
+module ma
+  integer :: a = 1
+end module ma

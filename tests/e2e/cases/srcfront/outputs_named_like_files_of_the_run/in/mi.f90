@@ -1,0 +1,3 @@
+module mi
+  include 'mi.inc'
+end module mi

@@ -1,0 +1,4 @@
+module mq
+  use ma
+  integer :: q = 2
+end module mq

@@ -1,0 +1,4 @@
+      PROGRAM Q
+      INCLUDE 'inc.h'
+      PRINT *, N
+      END
