@@ -506,6 +506,10 @@ int cppopn(const char* source) {
     }
   }
   if (pid == 0) {
+    // Outside the terminal's foreground group, a read of the terminal
+    // would stop it: it reads no standard input.
+    int nothing = ::open("/dev/null", O_RDONLY);
+    if (nothing >= 0) ::dup2(nothing, 0);
     int devnull = ::open("/dev/null", O_WRONLY);
     int diag = ::open(diagname.c_str(), O_WRONLY | O_TRUNC);
     if (devnull >= 0) ::dup2(devnull, 1);

@@ -99,9 +99,8 @@ void ikeepnoneonfatal();
 // Removes the new files of the open outputs and the preprocessor's files:
 // what a run that is ending leaves of its own. A preprocessor that still
 // runs is ended first, with all it started, so that it writes none of them
-// afterwards. Async-signal-safe (the
-// handler of SIGINT, SIGTERM and SIGHUP calls it before the signal ends the
-// process); the units stay as they are.
+// afterwards. Async-signal-safe (the handler of SIGINT, SIGTERM and SIGHUP
+// calls it before the signal ends the process); the units stay as they are.
 void flio_remove_temporaries();
 // The file that the unit writes now: the new file of an output written beside
 // its file, else the unit's name.
