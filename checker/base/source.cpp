@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <set>
 
 #include "checker/common/error.h"
 #include "checker/base/passes.h"
@@ -174,6 +175,13 @@ std::string current_source_dir() {
   return an.dirn;
 }
 
+// The places of the INCLUDE files read in the run, each kept once.
+static std::set<IncPlace> incplaces;
+
+const IncPlace* current_incplace() {
+  return rsrc.inclev > 0 && rsrc.inclev <= MAX_INCLUDE ? rsrc.inc[rsrc.inclev].place : nullptr;
+}
+
 int32_t push_include(FILE* fp, const std::string& path, int32_t mode, int32_t incline) {
   if (rsrc.inclev >= MAX_INCLUDE) {
     std::fclose(fp);
@@ -199,6 +207,9 @@ int32_t push_include(FILE* fp, const std::string& path, int32_t mode, int32_t in
   e.saved_rest_from = rsrc.linebuf_from;
   e.saved_sep = rsrc.StmtSeperator;
   e.incline = incline;
+  const IncPlace* outer = rsrc.inclev > 1 ? rsrc.inc[rsrc.inclev - 1].place : nullptr;
+  e.place = &*incplaces.insert({(outer ? outer->lines : std::string()) + std::to_string(incline) + ".",
+                                e.shortname}).first;
   CTVX_SrcOpen(path.c_str());  // the program database lists the included file
   rsrc.svdinitial = 0;
   rsrc.StmtSeperator = 0;
@@ -272,17 +283,20 @@ static bool read_physical() {
       break;
     }
   }
+  const std::string& name =
+      rsrc.inclev > 0 && rsrc.inclev <= MAX_INCLUDE ? rsrc.inc[rsrc.inclev].name : rsrc.filename;
   if (length == 0 && !newline) {
     // A file that opens but cannot be read (a folder) is said once, in
     // the pass that reports.
-    if (std::ferror(rsrc.cur) && an.pass == 1) {
-      const std::string& name = rsrc.inclev > 0 && rsrc.inclev <= MAX_INCLUDE
-                                    ? rsrc.inc[rsrc.inclev].name
-                                    : rsrc.filename;
-      errf("@W-TXTRD", "\ncan't read %s", name);
-    }
+    if (std::ferror(rsrc.cur) && an.pass == 1) errf("@W-TXTRD", "\ncan't read %s", name);
     rsrc.areof = 1;
     return false;
+  }
+  // A last line without its line feed is read whole, and said in every
+  // pass but the dependency pass, as the file units do.
+  if (!newline && !beyond && !std::ferror(rsrc.cur) && an.pass != 0) {
+    errno = 0;
+    errf("@I-STRANGE", "\nno newline at end of file %s", name);
   }
   // The first 133 characters are looked at: a carriage return among them
   // at the end is dropped, then the line is cut to 132.
@@ -1204,16 +1218,21 @@ static int32_t display_column(const std::string& s, int32_t col) {
 
 ErrPlace errplace;
 
+// The place line of a message: the source file, the program unit, the
+// lines that lead to an INCLUDE file's line and that file's name.
+static std::string place_text(int32_t line, const IncPlace* inc) {
+  std::string place = rsrc.filename + ":" + current_unit_name() + " line ";
+  if (inc != nullptr) place += inc->lines;
+  place += std::to_string(line);
+  if (inc != nullptr) place += " (" + inc->shortname + ")";
+  return place + ":\n";
+}
+
 std::string perrlin_text(int32_t col) {
   std::string out = "\n";
   if (col == 0 || col == -30001 || col == -30002) return out;
-  if ((col == -30000 || col == -30003) && errplace.line > 0) {
-    std::string place = rsrc.filename + ":" + current_unit_name() + " line ";
-    if (errplace.incline > 0) place += std::to_string(errplace.incline) + ".";
-    return out + place + std::to_string(errplace.line) + ":\n";
-  }
+  if ((col == -30000 || col == -30003) && errplace.line > 0) return out + place_text(errplace.line, errplace.inc);
   int32_t lineno = rsrc.srclno;
-  int32_t lastidx = -1;
   if (col == -30000 || col == -30003) {
     // no source lines
   } else if (col < 0) {
@@ -1231,16 +1250,6 @@ std::string perrlin_text(int32_t col) {
     const std::string& l = rsrc.lincnt > 0 ? stmtlines.text[idx] : rsrc.rawline;
     out += ">" + std::string(static_cast<size_t>(display_column(l, c)), ' ') + "^\n";
     lineno = rsrc.lincnt > 0 ? stmtlines.lineno[idx] : rsrc.statsrclno;
-    lastidx = idx;
   }
-  (void)lastidx;
-  std::string place = rsrc.filename;
-  place += ":";
-  place += current_unit_name();
-  place += " line ";
-  for (int32_t l = 1; l <= rsrc.inclev; ++l) place += std::to_string(rsrc.inc[l].incline) + ".";
-  place += std::to_string(lineno);
-  if (rsrc.inclev > 0) place += " (" + rsrc.inc[rsrc.inclev].shortname + ")";
-  out += place + ":\n";
-  return out;
+  return out + place_text(lineno, current_incplace());
 }

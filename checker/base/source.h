@@ -53,6 +53,17 @@ enum StmtWord : int32_t {
 extern int32_t CurStmt[CS_WORDS];
 extern int32_t PrevStmt[CS_WORDS];
 
+// Where the lines of an INCLUDE file stand: the line of each INCLUDE
+// statement that leads to the file, outermost first, each followed by ".",
+// and the file's name without its directory. Kept for the whole run, so
+// that a place recorded while the file was read can be printed later.
+struct IncPlace {
+  std::string lines;      // "2.3." for a file included at line 3 of a file
+                          // included at line 2
+  std::string shortname;  // the file's name without its directory
+  auto operator<=>(const IncPlace&) const = default;
+};
+
 // One entry of the include stack.
 struct IncludeEntry {
   FILE* fp;                // the open include file
@@ -71,6 +82,7 @@ struct IncludeEntry {
   int32_t saved_cclev;     // conditional level when the file was entered
   int32_t saved_form;      // PrgSrcForm of the including file
   int32_t incline;         // line of the INCLUDE in the including file
+  const IncPlace* place;   // where the file's lines stand
 };
 
 // Reader state of the current file and statement.
@@ -171,12 +183,14 @@ void printline(const char* text);
 std::string perrlin_text(int32_t col);
 // The place of a message given at a recorded occurrence (error column
 // -30003 or -30000) instead of the current line: its line and, for a line
-// of an INCLUDE file, the including line. Line 0: the current line.
+// of an INCLUDE file, that file's place. Line 0: the current line.
 struct ErrPlace {
   int32_t line;
-  int32_t incline;
+  const IncPlace* inc;  // null: a line of the source file
 };
 extern ErrPlace errplace;
+// Where the line being read now stands: null in the source file.
+const IncPlace* current_incplace();
 // The name of the current program unit, or "(outside)".
 const char* current_unit_name();
 

@@ -306,7 +306,8 @@ void lhand(LabelRec* lab, int32_t kind) {
       lab->code = CurStmt[CS_CODE];
       lab->blk = defining_block >= 0 ? defining_block : nest.codblk;
       defining_block = -1;
-      lab->line = rsrc.codlno;
+      lab->line = rsrc.statsrclno;
+      lab->inc = current_incplace();
       if (kind == 2 && (lab->flags & 16)) rd_errmsg(196);
       if (kind == 32 && (lab->flags & (1 | 8))) rd_errmsg(196);
       if (kind == 2) {
@@ -342,7 +343,10 @@ void lhand(LabelRec* lab, int32_t kind) {
     default:
       break;
   }
-  if ((kind & (1 | 4 | 8 | 16)) && lab->refline == 0) lab->refline = rsrc.codlno;
+  if ((kind & (1 | 4 | 8 | 16)) && lab->refline == 0) {
+    lab->refline = rsrc.statsrclno;
+    lab->refinc = current_incplace();
+  }
   lab->flags |= kind;
 }
 

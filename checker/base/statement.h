@@ -9,6 +9,7 @@
 #include <string>
 
 struct locsym;
+struct IncPlace;  // where the lines of an INCLUDE file stand (source.h)
 
 // One row of the keyword table.
 struct KeyRow {
@@ -122,8 +123,10 @@ struct LabelRec {
   int32_t value;          // 1..99999
   int32_t flags;          // 1 branch, 2 defined, 4 assigned, 8/16 other, 32 FORMAT
   int32_t blk;            // block number at the definition
-  int32_t line;           // line of the definition
-  int32_t refline;        // line of the first reference
+  int32_t line;           // line of the definition, in its file
+  int32_t refline;        // line of the first reference, in its file
+  const IncPlace* inc;    // INCLUDE file of the definition (null: the source)
+  const IncPlace* refinc; // INCLUDE file of the first reference
   LabelUse* fwd;          // forward branches
   LabelRec* next;         // next label of the unit, in the order first met
   LabelRec* hash_next;    // next label of the same bucket of the index

@@ -50,9 +50,8 @@ struct xrefrec {
   locsym* sym;       // the symbol
   uint8_t assoc;     // 1: recorded through COMMON or EQUIVALENCE association
   const char* path;  // structure-component path or null
-  int32_t incid;     // include-file identifier (0 outside INCLUDE files)
-  int32_t incline;   // include line
-  int32_t line;      // source line
+  const IncPlace* inc;  // the INCLUDE file it stands in (null: the source file)
+  int32_t line;      // line in its file
   int32_t col;       // column
   uint32_t usage;    // usage bits of the occurrence
   xrefrec* next;

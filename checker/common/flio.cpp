@@ -293,6 +293,7 @@ void flio_reset() {
   }
   forget_cpp_temps();
   forget_pending_temp();
+  flio.cpp_child = 0;
   flio.keep_none_on_fatal = false;
   flio.pool = nullptr;
   flio.failedname.clear();
@@ -309,6 +310,15 @@ void flio_remove_temporaries() {
   for (int i = 1; i <= maxunits; ++i) {
     const char* temp = flio.units[i].temp;
     if (temp != nullptr) ::unlink(temp);
+  }
+  if (flio.cpp_child > 0) {
+    int err = errno;
+    ::kill(-flio.cpp_child, SIGKILL);
+    ::kill(flio.cpp_child, SIGKILL);
+    while (::waitpid(flio.cpp_child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    flio.cpp_child = 0;
+    errno = err;
   }
   for (const char* name : flio.cpp_temps)
     if (name != nullptr) ::unlink(name);
@@ -477,9 +487,17 @@ int cppopn(const char* source) {
   {
     // Until it runs the command, the child must not take an ending signal
     // with this run's handler, which would remove the parent's new files.
+    // The preprocessor leads a process group of its own, so that an ending
+    // signal can end it with whatever it starts (a compiler driver runs
+    // the preprocessor proper as its child) before its files are removed.
     HeldSignals held;
     pid = ::fork();
+    if (pid > 0) {
+      ::setpgid(pid, pid);
+      flio.cpp_child = pid;
+    }
     if (pid == 0) {
+      ::setpgid(0, 0);
       for (int sig : ending_signals) {
         struct sigaction old {};
         if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == on_ending_signal) ::signal(sig, SIG_DFL);
@@ -488,6 +506,10 @@ int cppopn(const char* source) {
     }
   }
   if (pid == 0) {
+    // Outside the terminal's foreground group, a read of the terminal
+    // would stop it: it reads no standard input.
+    int nothing = ::open("/dev/null", O_RDONLY);
+    if (nothing >= 0) ::dup2(nothing, 0);
     int devnull = ::open("/dev/null", O_WRONLY);
     int diag = ::open(diagname.c_str(), O_WRONLY | O_TRUNC);
     if (devnull >= 0) ::dup2(devnull, 1);
@@ -499,6 +521,15 @@ int cppopn(const char* source) {
   // mkstemp); a command that failed and left it empty produced no output.
   bool ran = false;
   if (pid > 0) {
+    // Its end is awaited without reaping it, so that until the handler can
+    // no longer reach it its process number stays its own.
+    siginfo_t info{};
+    while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+    }
+    {
+      HeldSignals held;
+      flio.cpp_child = 0;
+    }
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }

@@ -64,6 +64,8 @@ struct FlioState {
                                  // has taken yet (heap copy), else null
   char* cpp_temps[2];            // the preprocessor's output and message files
                                  // while a source goes through it (heap copies)
+  int cpp_child;                 // the running preprocessor, leader of its own
+                                 // process group (0: none runs)
 };
 extern FlioState flio;
 void flio_reset();  // close every unit, forget all state (tests)
@@ -95,9 +97,10 @@ void ikeeponfatal(int unit);
 // heap, an output that is the same file as a source or another output).
 void ikeepnoneonfatal();
 // Removes the new files of the open outputs and the preprocessor's files:
-// what a run that is ending leaves of its own. Async-signal-safe (the
-// handler of SIGINT, SIGTERM and SIGHUP calls it before the signal ends the
-// process); the units stay as they are.
+// what a run that is ending leaves of its own. A preprocessor that still
+// runs is ended first, with all it started, so that it writes none of them
+// afterwards. Async-signal-safe (the handler of SIGINT, SIGTERM and SIGHUP
+// calls it before the signal ends the process); the units stay as they are.
 void flio_remove_temporaries();
 // The file that the unit writes now: the new file of an output written beside
 // its file, else the unit's name.

@@ -481,7 +481,12 @@ void intf_chkarg(const IntfRec* rec, const locsym* dummy, int32_t pos) {
   int32_t saved = tk.errcol;
   tk.errcol = ERRCOL_NOLINES;
   errplace.line = static_cast<int32_t>(dummy->line);
-  errplace.incline = 0;
+  errplace.inc = nullptr;
+  // A dummy read in an INCLUDE file stands at its line there.
+  if (const xrefrec* x = dummy->xhead; x != nullptr && x->inc != nullptr) {
+    errplace.line = x->line;
+    errplace.inc = x->inc;
+  }
   if (rec->kind == IK_OPERATOR) {
     if (optional) rd_errmsg(686);
     if (intent != 0x20) rd_errmsg(687);

@@ -119,6 +119,7 @@ void procdata() {
         !workfile_read(wf.data, vals.data(), 2 * head[1]) || !workfile_read(wf.data, &line, 1))
       break;
     recmsg.errmsglinnum = line;
+    recmsg.place = workfile_place(wf.data, k);
     check_group(objs, vals);
   }
   wf.datacnt = 0;

@@ -292,6 +292,7 @@ void proceqv() {
     o.subend = tail[1];
     int32_t more = tail[2];
     recmsg.errmsglinnum = tail[3];
+    recmsg.place = workfile_place(wf.equiv, k);
     int32_t byte = 0;
     if (o.sym != nullptr && object_offset(o, &byte)) {
       if (prev != nullptr) join(prev, prevoff, o.sym, byte);

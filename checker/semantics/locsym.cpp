@@ -252,7 +252,8 @@ void xrefitone(locsym* s, uint32_t usage, int32_t tokpos, int32_t first) {
   int32_t line = 0;
   int32_t col = getcol(tokpos > 0 ? tokpos : 0, &line);
   int32_t srcline = line >= 0 && line < MAX_STMT_LINES ? stmtlines.lineno[line] : rsrc.srclno;
-  if (tokpos <= 0) srcline = rsrc.codlno;
+  // Without a position: the statement's initial line.
+  if (tokpos <= 0) srcline = rsrc.statsrclno;
   if (s->line == 0 && (usage & (QB_SET | QB_REF))) s->line = static_cast<uint32_t>(srcline);
   xrefrec* x = s->xtail;
   if (x != nullptr && x->line == srcline && x->col == col) {
@@ -264,8 +265,7 @@ void xrefitone(locsym* s, uint32_t usage, int32_t tokpos, int32_t first) {
     x->line = srcline;
     x->col = col;
     x->usage = usage;
-    x->incid = rsrc.inclev > 0 ? rsrc.inclev : 0;
-    x->incline = rsrc.inclev > 0 ? rsrc.inc[1].incline : 0;
+    x->inc = current_incplace();
     if (first && s->squal == SQ_STRUCTFLD && got_recstrend > got_recstrbeg) {
       x->path = store_structcomp(chunkosource(got_recstrbeg, got_recstrend - 1).c_str());
     }

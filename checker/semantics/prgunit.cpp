@@ -190,7 +190,7 @@ static void report_at(int32_t n, const xrefrec* x) {
   int32_t saved_col = tk.errcol;
   if (x != nullptr) {
     errplace.line = x->line;
-    errplace.incline = x->incid > 0 ? x->incline : 0;
+    errplace.inc = x->inc;
     tk.errcol = -30003;
   } else {
     tk.errcol = 0;
@@ -206,7 +206,7 @@ static void report_at(int32_t n, const xrefrec* x) {
 static void type_at_end(locsym* s) {
   const xrefrec* x = s->xhead;
   errplace.line = x != nullptr ? x->line : static_cast<int32_t>(s->line);
-  errplace.incline = x != nullptr && x->incid > 0 ? x->incline : 0;
+  errplace.inc = x != nullptr ? x->inc : nullptr;
   imptypit(s, errplace.line > 0 ? -30003 : 0);
   errplace = ErrPlace{};
 }
@@ -454,9 +454,10 @@ void imprep() {
 }
 
 // Places of a label's definition and first reference.
-static void report_label(int32_t n, int32_t line) {
+static void report_label(int32_t n, int32_t line, const IncPlace* inc) {
   xrefrec x{};
   x.line = line;
+  x.inc = inc;
   report_at(n, line > 0 ? &x : nullptr);
 }
 
@@ -467,7 +468,7 @@ void labchk() {
     bool printed = false;
     for (const LabelRec* l = labtab.head; l != nullptr; l = l->next) {
       if ((l->flags & (1 | 4 | 8 | 16)) && (l->flags & (2 | 32)) == 0) {
-        report_label(137, l->refline);
+        report_label(137, l->refline, l->refinc);
         printed = true;
       }
     }
@@ -477,7 +478,7 @@ void labchk() {
     bool printed = false;
     for (const LabelRec* l = labtab.head; l != nullptr; l = l->next) {
       if ((l->flags & (2 | 32)) && (l->flags & (1 | 4 | 8 | 16)) == 0) {
-        report_label(138, l->line);
+        report_label(138, l->line, l->inc);
         printed = true;
       }
     }

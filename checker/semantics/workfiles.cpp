@@ -43,8 +43,17 @@ void workfile_next_record(WorkFile& file, int32_t* count) {
   if (*count == 0) {
     file.words.clear();
     file.readpos = 0;
+    file.places.clear();
   }
-  if (*count < INT32_MAX) ++*count;
+  if (*count < INT32_MAX) {
+    ++*count;
+    file.places.push_back(ErrPlace{rsrc.statsrclno, current_incplace()});
+  }
+}
+
+ErrPlace workfile_place(const WorkFile& file, int32_t k) {
+  if (k < 0 || static_cast<size_t>(k) >= file.places.size()) return ErrPlace{};
+  return file.places[static_cast<size_t>(k)];
 }
 
 void workfile_words(WorkFile& file, const int32_t* words, int32_t n) {
@@ -65,10 +74,21 @@ bool workfile_read(WorkFile& file, int32_t* words, int32_t n) {
 }
 
 void record_errmsg(int32_t n) {
+  int32_t errcol = tk.errcol;
+  if (recmsg.place.line > 0) {
+    // The place line shows where the record's statement stands, in its
+    // INCLUDE file when it has one.
+    ErrPlace saved = errplace;
+    errplace = recmsg.place;
+    tk.errcol = ERRCOL_NOLINES;
+    rd_errmsg(n);
+    errplace = saved;
+    tk.errcol = errcol;
+    return;
+  }
   // The place line shows the record's line of the main file.
   int32_t srclno = rsrc.srclno;
   int32_t inclev = rsrc.inclev;
-  int32_t errcol = tk.errcol;
   rsrc.srclno = recmsg.errmsglinnum;
   rsrc.inclev = 0;
   tk.errcol = ERRCOL_NOLINES;

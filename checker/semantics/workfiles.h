@@ -10,12 +10,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "checker/base/source.h"
+
 struct locsym;
 
-// The words of one unit's records and the place reading has reached.
+// The words of one unit's records and the place reading has reached, and
+// where the statement of each record stands (its line in its file and its
+// INCLUDE file), for the messages given when the records are read back.
 struct WorkFile {
   std::vector<int32_t> words;
   size_t readpos = 0;
+  std::vector<ErrPlace> places;
 };
 
 // Entries of one DATA group: objects and values.
@@ -47,9 +52,11 @@ uint32_t wsym_ref(locsym* sym);
 // The symbol of a reference, null for 0 or an unknown one.
 locsym* wsym_at(uint32_t ref);
 
-// Starts the next record of the unit in the file, counted in *count: the
-// first record of a unit empties the file.
+// Starts the next record of the unit in the file, counted in *count, at the
+// statement being read: the first record of a unit empties the file.
 void workfile_next_record(WorkFile& file, int32_t* count);
+// Where the statement of record k (from 0) stands; line 0 when unknown.
+ErrPlace workfile_place(const WorkFile& file, int32_t k);
 // Appends 32-bit words to a file.
 void workfile_words(WorkFile& file, const int32_t* words, int32_t n);
 // Reading starts again at the first record.
@@ -62,6 +69,7 @@ bool workfile_read(WorkFile& file, int32_t* words, int32_t n);
 // source lines (the unit has moved on since).
 struct RecordMsg {
   int32_t errmsglinnum;    // source line of the record (main file)
+  ErrPlace place;          // where its statement stands
   locsym* errmsgsymptr1;   // first symbol of the message
   locsym* errmsgsymptr2;   // second symbol, or null
 };

@@ -85,6 +85,31 @@ TEST_F(Directives, IncludeDirectiveReadsTheFileInPlace) {
   EXPECT_EQ(rsrc.statsrclno, 3);
 }
 
+// A place taken while a nested include file is read is printed later, once
+// the files are closed, with the lines of both directives and the name of
+// the inner file; the same inner file included directly has its own place.
+TEST_F(Directives, PlaceInANestedIncludeFileIsPrintedLater) {
+  std::string inner = write_file("C     inner\n      B = 2\n", ".h");
+  std::string outer = write_file("      A = 1\n$INCLUDE " + leaf(inner) + "\n", ".h");
+  open_source("      X = 1\n$INCLUDE " + leaf(outer) + "\n$INCLUDE " + leaf(inner) + "\n      Z = 3\n",
+              ".f");
+  std::vector<ErrPlace> places;
+  while (nextstat() != -1) places.push_back(ErrPlace{rsrc.statsrclno, current_incplace()});
+  ASSERT_EQ(places.size(), 5u);  // X, A, B, B, Z
+  EXPECT_EQ(places[0].inc, nullptr);
+  EXPECT_EQ(places[4].inc, nullptr);
+  const std::string head = "\n" + rsrc.filename + ":(outside) line ";
+  const std::string expected[5] = {head + "1:\n", head + "2.1 (" + leaf(outer) + "):\n",
+                                   head + "2.2.2 (" + leaf(inner) + "):\n",
+                                   head + "3.2 (" + leaf(inner) + "):\n", head + "4:\n"};
+  for (size_t i = 0; i < places.size(); ++i) {
+    errplace = places[i];
+    EXPECT_EQ(perrlin_text(-30003), expected[i]) << i;
+    EXPECT_EQ(perrlin_text(ERRCOL_NOLINES), expected[i]) << i;
+  }
+  errplace = ErrPlace{};
+}
+
 TEST_F(Directives, IncludeNestingIsLimited) {
   // A file that includes itself stops at the tenth level.
   std::string self = write_file("", ".h");

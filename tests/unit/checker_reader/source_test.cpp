@@ -2,6 +2,8 @@
 // constants, separators, D lines and the limits of the statement buffer.
 #include "tests/unit/checker_reader/reader_fixture.h"
 
+#include "checker/common/error.h"
+
 using Source = ReaderTest;
 
 TEST_F(Source, FixedFormColumnSixDecidesContinuation) {
@@ -311,4 +313,36 @@ TEST_F(Source, StatementAfterASeparatorKeepsTheColumnsOfItsLine) {
   EXPECT_EQ(label(), "10");
   EXPECT_EQ(text(), "CONTINUE");
   EXPECT_EQ(nextstat(), -1);
+}
+
+// A last line without its line feed is read whole and said, with the name
+// of its file, in the passes that report; the dependency pass says nothing.
+// A last line with its line feed, or an empty file, is not said.
+TEST_F(Source, LastLineWithoutLineFeedIsReadWholeAndSaid) {
+  static std::string said;
+  auto saved_hook = report_hook;
+  report_hook = [](std::string_view t) { said += t; };
+  struct Case {
+    int32_t pass;
+    const char* text;
+    std::vector<std::string> statements;
+    bool told;
+  } cases[] = {
+      {1, "      X = 1\n      Y = 2", {"X=1", "Y=2"}, true},
+      {2, "      X = 1\nC     a comment at the end", {"X=1"}, true},
+      {0, "      X = 1\n      Y = 2", {"X=1", "Y=2"}, false},
+      {1, "      X = 1\n      Y = 2\n", {"X=1", "Y=2"}, false},
+      {1, "", {}, false},
+  };
+  for (const Case& c : cases) {
+    said.clear();
+    an.pass = c.pass;
+    open_source(c.text, ".f");
+    EXPECT_EQ(statements(), c.statements) << c.text;
+    EXPECT_EQ(said, c.told ? "\ntarvo (info): no newline at end of file " + rsrc.filename + "\n" : "")
+        << c.pass << " " << c.text;
+    std::fclose(rsrc.input);
+    rsrc.input = nullptr;
+  }
+  report_hook = saved_hook;
 }
