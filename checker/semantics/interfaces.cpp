@@ -284,7 +284,10 @@ void intf_modproc_end(locsym* proc) {
       if (!same_name(p->sym, proc) || (p->sym->attrib & ATTR_MODPROC) == 0) continue;
       p->def = proc;
       // The name of the MODULE PROCEDURE statement follows its definition.
-      if (proc->sclass == SC_FUNC || proc->sclass == SC_SUB) p->sym->sclass = proc->sclass;
+      if (proc->sclass == SC_FUNC || proc->sclass == SC_SUB) {
+        p->sym->sclass = proc->sclass;
+        p->sym->extra &= ~EXTRA_CLASS_GUESSED;
+      }
       if (proc->sclass == SC_FUNC && proc->type.code != 0) p->sym->type = proc->type;
       // The module's table copy of the operator learns the signature too.
       if (const OpSignature* sig = intf_add_usrop_dtyp(r, proc)) modtbl_add_usrop_dtyp_MP(r, sig);

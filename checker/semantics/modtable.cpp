@@ -998,7 +998,10 @@ void modtbl_copy_interfaces_to(modblock* block) {
 }
 
 void adjust_intf_sc(locsym* proc) {
-  if (proc == nullptr || (proc->sclass != SC_FUNC && proc->sclass != SC_SUB) || proc->squal != 7 ||
+  // A procedure of the module's level 2: contained (7), or external for a
+  // subroutine or a function with a RESULT name; never an interface body.
+  if (proc == nullptr || (proc->sclass != SC_FUNC && proc->sclass != SC_SUB) ||
+      (proc->squal != 7 && proc->squal != SQ_EXTERNAL) || (proc->attrib & 0x2000000u) ||
       Status.scope_level != 2)
     return;
   const locsym* module = Scope[1].unitsym;
