@@ -639,8 +639,10 @@ int32_t flagerr_typedec_missing(const locsym* sym) {
   if (intrin_lookup(sym->name) != nullptr && sym->sclass != SC_VAR) return 0;
   // A unit that USEs a module not read in this run may take any name from it.
   if (modtbl.unknown_use != 0) return 0;
-  if (sym != prgnam) return 1;
-  // The unit's own name: a function whose result variable has a type is typed.
+  bool entry = (sym->extra & EXTRA_ENTRY_NAME) != 0 && prgnam != nullptr && sym->owner == prgnam;
+  if (sym != prgnam && !entry) return 1;
+  // The unit's own name, or one of its ENTRY names: a function whose result
+  // variable has a type is typed.
   bool function = sym->sclass == SC_FUNC ||
                   ((sym->sclass == SC_VAR || sym->sclass == SC_REC90) && sym->squal == SQ_FUNCVAR);
   const locsym* result = static_cast<const locsym*>(sym->locdata);
