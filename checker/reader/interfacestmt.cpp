@@ -383,20 +383,20 @@ int32_t shmoduleproc(const StmtCall& c) {
     bool ok = true;
     // A generic may bear the name of one of its own specific procedures.
     bool own_generic = s == rec->generic && s->sclass == SC_INTERFACE;
-    // A class an earlier block guessed gives way to this block's guess:
-    // only the definition settles it.
+    // The class a generic block of no kind yet gave a procedure not yet
+    // defined is a guess: a later block's kind replaces it, and only the
+    // definition settles it.
     bool guessed = (s->extra & EXTRA_CLASS_GUESSED) != 0 && (s->sclass == SC_FUNC || s->sclass == SC_SUB);
-    if (s->sclass == SC_UNK || own_generic || guessed) {
+    bool unsure = rec->kind == IK_GENERIC && rec->pclass == 0;
+    if ((s->sclass == SC_UNK || own_generic || guessed) && !(guessed && unsure)) {
       // A procedure not met yet: an operator's is a function, an
-      // assignment's a subroutine, otherwise the block's kind; a block of
-      // no kind yet keeps an earlier guess.
+      // assignment's a subroutine, otherwise the block's kind.
       int32_t cls = rec->kind == IK_OPERATOR ? SC_FUNC
                     : rec->kind == IK_ASSIGNMENT ? SC_SUB
                     : rec->pclass == SC_FUNC ? SC_FUNC
-                    : rec->pclass == 0 && guessed ? static_cast<int32_t>(s->sclass)
-                                                  : SC_SUB;
+                                             : SC_SUB;
       s->sclass = static_cast<uint8_t>(cls);
-      s->extra |= EXTRA_CLASS_GUESSED;
+      if (unsure) s->extra |= EXTRA_CLASS_GUESSED; else s->extra &= ~EXTRA_CLASS_GUESSED;
     } else if (s->sclass != SC_FUNC && s->sclass != SC_SUB) {
       msg_at(689, col);
       ok = false;

@@ -26,4 +26,10 @@ contains
     a = 1.0
     deallocate (a)
   end subroutine waste
+  subroutine drop(head)
+    type(node), pointer :: head
+    type(node), pointer :: p
+    p => head
+    nullify (p)
+  end subroutine drop
 end module lists
