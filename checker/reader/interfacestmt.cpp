@@ -388,7 +388,8 @@ int32_t shmoduleproc(const StmtCall& c) {
     // definition settles it.
     bool guessed = (s->extra & EXTRA_CLASS_GUESSED) != 0 && (s->sclass == SC_FUNC || s->sclass == SC_SUB);
     bool unsure = rec->kind == IK_GENERIC && rec->pclass == 0;
-    if ((s->sclass == SC_UNK || own_generic || guessed) && !(guessed && unsure)) {
+    bool before_definition = s->sclass == SC_UNK || own_generic || guessed;
+    if (before_definition && !(guessed && unsure)) {
       // A procedure not met yet: an operator's is a function, an
       // assignment's a subroutine, otherwise the block's kind.
       int32_t cls = rec->kind == IK_OPERATOR ? SC_FUNC
@@ -428,6 +429,7 @@ int32_t shmoduleproc(const StmtCall& c) {
       if (rec->kind == IK_OPERATOR && s->type.code == 0) s->type = intf_get_defdtyp(rec->opcode);
       if (s->sclass == SC_FUNC && s->type.code == 0) imptypit(s, col);
       intf_update(rec, s);
+      if (before_definition) intf_hold_class_check(rec, s, col);
     }
     getokn();
     if (at_end_tok()) break;

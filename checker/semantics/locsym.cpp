@@ -16,6 +16,7 @@
 #include "checker/base/source.h"
 #include "checker/base/statement.h"
 #include "checker/base/tokens.h"
+#include "checker/semantics/interfaces.h"
 #include "checker/semantics/intrinsics.h"
 #include "checker/semantics/kinds.h"
 #include "checker/semantics/modtable.h"
@@ -727,6 +728,7 @@ void decrease_scoping_level() {
   // A unit left without its END work (abandoned) settles its checks here,
   // while its symbols stand.
   settle_dummy_attributes();
+  intf_drop_held(Status.scope_level);
   --Status.scope_level;
   if (Status.scope_level >= 1) {
     loc_scope& lv = Scope[Status.scope_level];
