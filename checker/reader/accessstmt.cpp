@@ -68,13 +68,16 @@ int32_t shaccess(const StmtCall& c) {
   for (;;) {
     if (word_paren("OPERATOR") || word_paren("ASSIGNMENT")) {
       // The access goes to the operator's or the assignment's generic
-      // symbol, the one its INTERFACE block names.
+      // symbol, the one its INTERFACE block names (a generic symbol even
+      // before the block, never a variable of the module).
       GenericSpec g{};
       if (!get_generic_spec(g)) {
         skip_statement();
         return 0;
       }
-      update_access(getsym(g.symbol.c_str(), static_cast<int32_t>(g.symbol.size()), 1 | 2, 0), bit);
+      locsym* s = getsym(g.symbol.c_str(), static_cast<int32_t>(g.symbol.size()), 1 | 2, 0);
+      if (s->sclass == SC_UNK) s->sclass = SC_INTERFACE;
+      update_access(s, bit);
     } else {
       getokn();
       if (tk.toktyp != TT_NAME) {
