@@ -986,6 +986,7 @@ uint32_t getvar(uint32_t accepted, varout* out) {
       // In Fortran 90 the function may return an array: its interface, if
       // any, is not read here.
       o.rank_unknown = ropt.Language != 1 && sym->squal != SQ_STATFUN && !scalar_function_result(sym);
+      if (o.rank_unknown) rank_function_unknown(sym);
       return 0x100;
     }
     if (!is_array && !char_scalar) {

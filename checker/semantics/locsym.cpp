@@ -550,6 +550,87 @@ static void settle(const HeldReference& r, const locsym* found) {
   errmsg_settle(r.slot, found == nullptr);
 }
 
+// The functions of the references of the assignment being read whose
+// result rank is not known, and a held rank message waiting on them.
+struct RankFunctions {
+  std::vector<const locsym*> later;  // ones a contained procedure read later may define
+  bool other = false;                // one of any other kind met
+};
+static RankFunctions rank_functions;
+struct HeldRankMessage {
+  std::vector<const locsym*> waiting;  // functions not defined yet
+  int32_t level;                       // scope level whose END settles it next
+  int32_t slot;                        // the waiting message
+};
+static std::vector<HeldRankMessage> held_ranks;
+
+void rank_functions_begin() { rank_functions = RankFunctions{}; }
+
+void rank_function_unknown(locsym* sym) {
+  bool later = sym != nullptr && may_gain_contained() &&
+               (sym->attrib & (0x1000000u | 0x2000000u | 0x8000u | 0x80u)) == 0 &&
+               (sym->usage & QB_DUM) == 0 && contained_procedure(sym->name) == nullptr;
+  if (later) rank_functions.later.push_back(sym); else rank_functions.other = true;
+}
+
+bool hold_rank_message(int32_t n, int32_t col) {
+  if (rank_functions.other || rank_functions.later.empty()) return false;
+  int32_t saved = tk.errcol;
+  tk.errcol = col;
+  int32_t slot = errmsg_hold(n);
+  tk.errcol = saved;
+  if (slot != 0) held_ranks.push_back(HeldRankMessage{rank_functions.later, Status.scope_level, slot});
+  return true;
+}
+
+// The END of level: the waiting functions that the unit of level contains
+// are settled; a message none waits on any more is printed, one with an
+// array-valued function dropped.
+static void settle_held_ranks(int32_t level) {
+  std::vector<HeldRankMessage> left;
+  for (HeldRankMessage& h : held_ranks) {
+    if (h.level != level) {
+      left.push_back(h);
+      continue;
+    }
+    bool array = false;
+    std::vector<const locsym*> still;
+    for (const locsym* f : h.waiting) {
+      const locsym* found = nullptr;
+      for (const UnitNode* n = Scope[level].contained; n != nullptr && found == nullptr; n = n->next)
+        if (std::strcmp(n->sym->name, f->name) == 0) found = n->sym;
+      if (found == nullptr) still.push_back(f);
+      else if (found->sclass != SC_FUNC || found->arrspec != nullptr || get_array_rank(found) != 0) array = true;
+    }
+    if (array) {
+      errmsg_settle(h.slot, false);
+    } else if (still.empty()) {
+      errmsg_settle(h.slot, true);
+    } else {
+      h.waiting.swap(still);
+      left.push_back(h);
+    }
+  }
+  held_ranks.swap(left);
+}
+
+// Leaving level: its held rank messages wait on for the host's END; at the
+// outermost level the functions still waited on are external.
+static void pass_held_ranks_up(int32_t level) {
+  std::vector<HeldRankMessage> left;
+  for (HeldRankMessage& h : held_ranks) {
+    if (h.level < level) {
+      left.push_back(h);
+    } else if (level > 1) {
+      h.level = level - 1;
+      left.push_back(h);
+    } else {
+      errmsg_settle(h.slot, true);
+    }
+  }
+  held_ranks.swap(left);
+}
+
 void settle_held_references() {
   int32_t level = Status.scope_level;
   if (Status.interface != 0) return;
@@ -563,6 +644,7 @@ void settle_held_references() {
     }
   }
   held.refs.swap(left);
+  if (level >= 1 && level <= MAX_SCOPES) settle_held_ranks(level);
 }
 
 // Leaving level: its held references wait on for the host's END; at the
@@ -725,6 +807,7 @@ void decrease_scoping_level() {
     rd_interr("decrease_scoping_level");
   }
   pass_held_references_up(Status.scope_level);
+  pass_held_ranks_up(Status.scope_level);
   // A unit left without its END work (abandoned) settles its checks here,
   // while its symbols stand.
   settle_dummy_attributes();
@@ -745,6 +828,9 @@ void decrease_scoping_level() {
 
 void locsym_reset() {
   held = HeldReferences{};
+  for (const HeldRankMessage& h : held_ranks) errmsg_settle(h.slot, false);
+  held_ranks.clear();
+  rank_functions = RankFunctions{};
   dummy_attrs = HeldDummyAttributes{};
   stafunopr = StatFuncQueue{};
   pscope = PscopeLists{};
