@@ -614,21 +614,28 @@ static void settle_held_ranks(int32_t level) {
   held_ranks.swap(left);
 }
 
-// Leaving level: its held rank messages wait on for the host's END; at the
-// outermost level the functions still waited on are external.
-static void pass_held_ranks_up(int32_t level) {
-  std::vector<HeldRankMessage> left;
-  for (HeldRankMessage& h : held_ranks) {
+// Leaving level: the held items of that level and deeper ones wait on for
+// the host's END; leaving the outermost level, last(item) ends their wait.
+template <class Held, class Last>
+static void pass_held_up(std::vector<Held>& items, int32_t level, Last last) {
+  std::vector<Held> left;
+  for (Held& h : items) {
     if (h.level < level) {
       left.push_back(h);
     } else if (level > 1) {
       h.level = level - 1;
       left.push_back(h);
     } else {
-      errmsg_settle(h.slot, true);
+      last(h);
     }
   }
-  held_ranks.swap(left);
+  items.swap(left);
+}
+
+// Leaving level: at the outermost level the functions its held rank
+// messages still wait on are external.
+static void pass_held_ranks_up(int32_t level) {
+  pass_held_up(held_ranks, level, [](const HeldRankMessage& h) { errmsg_settle(h.slot, true); });
 }
 
 void settle_held_references() {
@@ -650,18 +657,7 @@ void settle_held_references() {
 // Leaving level: its held references wait on for the host's END; at the
 // outermost level nothing can define them any more.
 static void pass_held_references_up(int32_t level) {
-  std::vector<HeldReference> left;
-  for (HeldReference& r : held.refs) {
-    if (r.level < level) {
-      left.push_back(r);
-    } else if (level > 1) {
-      r.level = level - 1;
-      left.push_back(r);
-    } else {
-      settle(r, nullptr);
-    }
-  }
-  held.refs.swap(left);
+  pass_held_up(held.refs, level, [](const HeldReference& r) { settle(r, nullptr); });
 }
 
 // INTENT and OPTIONAL given to names that are not dummy arguments yet, in
