@@ -12,5 +12,5 @@ program use_lib
   real :: z
   a%v = 2.0
   z = a * 3.0
-  print *, z, scale(a, 2.0)
+  print *, z, scale(a, 2.0), times(a, 1.0)
 end program use_lib
