@@ -160,6 +160,10 @@ constexpr uint32_t EXTRA_COMMON_DISJOINT = 0x200;
 constexpr uint32_t EXTRA_STATUS_READ = 0x800;
 // Extra-flag bit of the name of an ENTRY statement.
 constexpr uint32_t EXTRA_ENTRY_NAME = 0x1000;
+// Extra-flag bit of a procedure that a MODULE PROCEDURE statement classed
+// from its block before its definition came: the class is a guess, which
+// another block may guess again and the definition settles.
+constexpr uint32_t EXTRA_CLASS_GUESSED = 0x2000;
 // Extra-flag bit of an entity that a USE ... ONLY list brought in (on a
 // module symbol: its first USE had ONLY).
 constexpr uint32_t EXTRA_USE_ONLY = 0x20000;

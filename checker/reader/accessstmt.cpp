@@ -5,6 +5,7 @@
 
 #include "checker/common/qualcodes.h"
 #include "checker/reader/dertype.h"
+#include "checker/reader/interfacestmt.h"
 #include "checker/base/services.h"
 #include "checker/base/source.h"
 #include "checker/base/statement.h"
@@ -66,16 +67,17 @@ int32_t shaccess(const StmtCall& c) {
   if (pstat[tk.stacol] == ':' && pstat[tk.stacol + 1] == ':') tk.stacol += 2;
   for (;;) {
     if (word_paren("OPERATOR") || word_paren("ASSIGNMENT")) {
-      getokn();
-      getokn();  // "("
-      int32_t open = tk.tokbeg;
-      while (!access_at_end() && pstat[tk.stacol] != ')') ++tk.stacol;
-      if (pstat[tk.stacol] != ')') {
-        msg_at(7, open);
+      // The access goes to the operator's or the assignment's generic
+      // symbol, the one its INTERFACE block names (a generic symbol even
+      // before the block, never a variable of the module).
+      GenericSpec g{};
+      if (!get_generic_spec(g)) {
         skip_statement();
         return 0;
       }
-      ++tk.stacol;
+      locsym* s = getsym(g.symbol.c_str(), static_cast<int32_t>(g.symbol.size()), 1 | 2, 0);
+      if (s->sclass == SC_UNK) s->sclass = SC_INTERFACE;
+      update_access(s, bit);
     } else {
       getokn();
       if (tk.toktyp != TT_NAME) {

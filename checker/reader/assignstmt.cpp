@@ -357,6 +357,7 @@ int32_t shasm(const StmtCall& c) {
   int32_t lcol = tk.tokbeg;
   varout lv{};
   uint32_t lk = 0;
+  rank_functions_begin();
   {
     int32_t len = tk.toksiz > MAX_NAME ? MAX_NAME : tk.toksiz;
     locsym* s = tk.toktyp == TT_NAME
@@ -425,6 +426,17 @@ int32_t shasm(const StmtCall& c) {
   bool rarray = (rk & (EK_ARRAY | EK_SECTION | EK_ARRCOMP | EK_ARRAYEXP | EK_STRUCTARRAY |
                        EK_STRUCTARREXP | EK_ARRFUNC)) != 0 || rrank > 0;
   tk.errcol = rcol;
+  // Ranks left unknown only by functions that a contained procedure read
+  // later may define: as scalars they would give this message, which
+  // waits for their definitions.
+  if (lknown) {
+    int32_t would = 0;
+    if (lrank == 0 && rarray && (lk & (EK_SCALARVAR | EK_STRUCT)))
+      would = lrank_known ? 0 : (rk & (EK_ARRAY | EK_SECTION | EK_ARRCOMP | EK_STRUCTARRAY)) ? 719 : 452;
+    else if (lrank > 0 && rrank > 0 && lrank != rrank && !(lrank_known && rrank_known))
+      would = 451;
+    if (would != 0) hold_rank_message(would, rcol);
+  }
   if (!lknown) {
     // Nothing to compare.
   } else if (lrank == 0 && lrank_known && rarray && (lk & (EK_SCALARVAR | EK_STRUCT))) {

@@ -276,18 +276,24 @@ static int32_t dummy_attr_list(uint32_t bits, bool intent) {
     int32_t col = 0;
     int32_t len = 0;
     if (!read_statement_name(&col, &len)) return 0;
-    locsym* s = getsym(reinterpret_cast<const char*>(pstat + tk.tokbeg), len, 1, 0);
+    const char* name = reinterpret_cast<const char*>(pstat + tk.tokbeg);
+    // The unit's own dummies stand at its own level; a host's name (a
+    // dummy of the host) is none of them.
+    locsym* own = getsym(name, len, GETSYM_OWN_LEVEL, 0);
+    locsym* s = own;
+    if (s == nullptr) s = getsym(name, len, may_gain_dummies() ? 1 | GETSYM_OWN_LEVEL : 1, 0);
     if (s == nullptr) {
       msg_at(24, col);
       return skip_statement(), 0;
     }
     int32_t msg = 0;
     bool later_dummy = false;  // a dummy of no entry read so far
+    bool dummy = own != nullptr && (own->usage & QB_DUM) != 0;
     if (unit.prgtyp != 5 && unit.prgtyp != 6)
       msg = 621;
-    else if ((s->usage & QB_DUM) == 0 && may_gain_dummies())
+    else if (!dummy && may_gain_dummies())
       later_dummy = true;
-    else if ((s->usage & QB_DUM) == 0)
+    else if (!dummy)
       msg = 632;
     else if (intent && (s->squal == SQ_DUMRTN || (s->attrib & ATTR_EXTERNAL) || s->sclass == SC_EXT ||
                         s->sclass == SC_FUNC || s->sclass == SC_SUB))

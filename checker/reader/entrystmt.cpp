@@ -100,7 +100,6 @@ int32_t shentry(const StmtCall& c) {
   }
   bool function = unit.prgtyp == 5;
   s->sclass = static_cast<uint8_t>(function ? SC_FUNC : SC_SUB);
-  if (function && s->type.code == 0) imptypit(s, namecol);
   if (!add_entry(s)) return skip_statement(), 0;
   flaguse(s, QB_SET | QB_DECL, namecol);
   s->owner = prgnam;
@@ -109,6 +108,11 @@ int32_t shentry(const StmtCall& c) {
   // module's other procedures may reference it before it is read.
   if (Status.scope_level >= 2) note_contained_end(s);
   read_unit_tail(s, function ? 5 : 6, true);
+  // The type of a function entry: its own, else its RESULT name's (the
+  // unit's END gives it a result typed later), else its implicit type.
+  const locsym* r = static_cast<const locsym*>(s->locdata);
+  if (function && s->type.code == 0 && r != nullptr && r != s && r->type.code != 0) s->type = r->type;
+  if (function && s->type.code == 0 && (r == nullptr || r == s)) imptypit(s, namecol);
   if (function && s->locdata == nullptr) hidefuncvar(s);
   return 0;
 }

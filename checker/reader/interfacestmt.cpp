@@ -383,7 +383,13 @@ int32_t shmoduleproc(const StmtCall& c) {
     bool ok = true;
     // A generic may bear the name of one of its own specific procedures.
     bool own_generic = s == rec->generic && s->sclass == SC_INTERFACE;
-    if (s->sclass == SC_UNK || own_generic) {
+    // The class a generic block of no kind yet gave a procedure not yet
+    // defined is a guess: a later block's kind replaces it, and only the
+    // definition settles it.
+    bool guessed = (s->extra & EXTRA_CLASS_GUESSED) != 0 && (s->sclass == SC_FUNC || s->sclass == SC_SUB);
+    bool unsure = rec->kind == IK_GENERIC && rec->pclass == 0;
+    bool before_definition = s->sclass == SC_UNK || own_generic || guessed;
+    if (before_definition && !(guessed && unsure)) {
       // A procedure not met yet: an operator's is a function, an
       // assignment's a subroutine, otherwise the block's kind.
       int32_t cls = rec->kind == IK_OPERATOR ? SC_FUNC
@@ -391,6 +397,7 @@ int32_t shmoduleproc(const StmtCall& c) {
                     : rec->pclass == SC_FUNC ? SC_FUNC
                                              : SC_SUB;
       s->sclass = static_cast<uint8_t>(cls);
+      if (unsure) s->extra |= EXTRA_CLASS_GUESSED; else s->extra &= ~EXTRA_CLASS_GUESSED;
     } else if (s->sclass != SC_FUNC && s->sclass != SC_SUB) {
       msg_at(689, col);
       ok = false;
@@ -422,6 +429,7 @@ int32_t shmoduleproc(const StmtCall& c) {
       if (rec->kind == IK_OPERATOR && s->type.code == 0) s->type = intf_get_defdtyp(rec->opcode);
       if (s->sclass == SC_FUNC && s->type.code == 0) imptypit(s, col);
       intf_update(rec, s);
+      if (before_definition) intf_hold_class_check(rec, s, col);
     }
     getokn();
     if (at_end_tok()) break;

@@ -13,6 +13,7 @@
 
 #include "checker/reader/assignstmt.h"
 #include "checker/reader/attrcheck.h"
+#include "checker/reader/attrstmt.h"
 #include "checker/reader/dertype.h"
 #include "checker/reader/pointerstmt.h"
 #include "checker/base/services.h"
@@ -25,6 +26,7 @@
 #include "checker/semantics/kinds.h"
 #include "checker/semantics/interfaces.h"
 #include "checker/semantics/locsym.h"
+#include "checker/semantics/unit_queries.h"
 #include "checker/base/tvxutil.h"
 #include "checker/base/passes.h"
 
@@ -52,6 +54,20 @@ bool is_named_constant(const locsym* s) {
 bool is_structure_name(const locsym* s) {
   return s->sclass == SC_STRUCT || s->sclass == SC_STRUCT90;
 }
+// A function reference whose result is known to be scalar where it is
+// read: a function declared EXTERNAL has no interface, so no array result;
+// a procedure of the host that has been read gives its own result's rank.
+// Any other function (one read later, one with an interface, one a USE
+// brought, a dummy) may return an array.
+bool scalar_function_result(const locsym* s) {
+  if (s->attrib & (ATTR_GENERIC | ATTR_INTF_BODY | 0x8000u)) return false;
+  if (s->attrib & ATTR_EXTERNAL) return true;
+  if (s->usage & QB_DUM) return false;
+  const locsym* c = contained_procedure(s->name);
+  return c != nullptr && c->sclass == SC_FUNC && (c->attrib & ATTR_INTF_BODY) == 0 &&
+         get_array_rank(c) == 0 && c->arrspec == nullptr;
+}
+
 bool is_procedure(const locsym* s) {
   switch (s->sclass) {
     case SC_EXT: case SC_FUNC: case SC_SUB: case SC_MODULEPROC: case SC_INTERFACE: return true;
@@ -969,7 +985,8 @@ uint32_t getvar(uint32_t accepted, varout* out) {
       flaguse(sym, QB_CALLED, col);
       // In Fortran 90 the function may return an array: its interface, if
       // any, is not read here.
-      o.rank_unknown = ropt.Language != 1 && sym->squal != SQ_STATFUN;
+      o.rank_unknown = ropt.Language != 1 && sym->squal != SQ_STATFUN && !scalar_function_result(sym);
+      if (o.rank_unknown) rank_function_unknown(sym);
       return 0x100;
     }
     if (!is_array && !char_scalar) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "checker/common/qualcodes.h"
 #include "checker/base/errmsg.h"
@@ -274,6 +275,30 @@ const OpSignature* intf_add_usrop_dtyp(IntfRec* rec, locsym* proc) {
   return intf_add_signature(rec->usrop, s, local_pool());
 }
 
+namespace {
+
+// A class check of intf_hold_class_check that waits for the definition.
+struct HeldClassCheck {
+  const IntfRec* rec;   // the operator's or the assignment's interface
+  const locsym* proc;   // the name in its MODULE PROCEDURE statement
+  int32_t level;        // the scope level of the statement
+  int32_t slot;         // the held message
+};
+std::vector<HeldClassCheck> held_class_checks;
+
+// The definition of proc, named in rec, has the class sclass: its held
+// message is printed when that is not the class rec wants.
+void settle_class_checks(const IntfRec* rec, const locsym* proc, int32_t sclass) {
+  int32_t wanted = rec->kind == IK_OPERATOR ? SC_FUNC : SC_SUB;
+  std::vector<HeldClassCheck> left;
+  for (const HeldClassCheck& h : held_class_checks) {
+    if (h.rec == rec && h.proc == proc) errmsg_settle(h.slot, sclass != wanted); else left.push_back(h);
+  }
+  held_class_checks.swap(left);
+}
+
+}  // namespace
+
 void intf_modproc_end(locsym* proc) {
   if (proc == nullptr || !level_valid(1) || Scope[1].unitsym == nullptr ||
       Scope[1].unitsym->sclass != SC_MODULE) {
@@ -283,13 +308,37 @@ void intf_modproc_end(locsym* proc) {
     for (IntfProc* p = r->first; p != nullptr; p = p->next) {
       if (!same_name(p->sym, proc) || (p->sym->attrib & ATTR_MODPROC) == 0) continue;
       p->def = proc;
+      settle_class_checks(r, p->sym, proc->sclass);
       // The name of the MODULE PROCEDURE statement follows its definition.
-      if (proc->sclass == SC_FUNC || proc->sclass == SC_SUB) p->sym->sclass = proc->sclass;
+      if (proc->sclass == SC_FUNC || proc->sclass == SC_SUB) {
+        p->sym->sclass = proc->sclass;
+        p->sym->extra &= ~EXTRA_CLASS_GUESSED;
+      }
       if (proc->sclass == SC_FUNC && proc->type.code != 0) p->sym->type = proc->type;
       // The module's table copy of the operator learns the signature too.
       if (const OpSignature* sig = intf_add_usrop_dtyp(r, proc)) modtbl_add_usrop_dtyp_MP(r, sig);
     }
   }
+}
+
+void intf_hold_class_check(const IntfRec* rec, const locsym* proc, int32_t col) {
+  if (rec == nullptr || proc == nullptr) return;
+  if (rec->kind != IK_OPERATOR && rec->kind != IK_ASSIGNMENT) return;
+  for (const HeldClassCheck& h : held_class_checks)
+    if (h.rec == rec && h.proc == proc) return;
+  int32_t saved = tk.errcol;
+  tk.errcol = col;
+  int32_t slot = errmsg_hold(rec->kind == IK_OPERATOR ? 684 : 683);
+  tk.errcol = saved;
+  if (slot != 0) held_class_checks.push_back(HeldClassCheck{rec, proc, Status.scope_level, slot});
+}
+
+void intf_drop_held(int32_t level) {
+  std::vector<HeldClassCheck> left;
+  for (const HeldClassCheck& h : held_class_checks) {
+    if (h.level < level) left.push_back(h); else errmsg_settle(h.slot, false);
+  }
+  held_class_checks.swap(left);
 }
 
 // ---------------------------------------------------------------------
@@ -812,6 +861,7 @@ void intf_chkAmbiguous(locsym* sym) {
 }
 
 void intf_reset() {
+  intf_drop_held(0);
   intfs = IntfState{};
   if (ovl.pool != nullptr) qflush(ovl.pool);
   ovl.top = nullptr;

@@ -187,6 +187,13 @@ const OpSignature* intf_add_signature(UsrOpRec* u, const OpSignature& sig, qlist
 // At the end of a module procedure: the interfaces of the module that name
 // it learn its dummies, class and type.
 void intf_modproc_end(locsym* proc);
+// A procedure an operator or the assignment names before its definition:
+// its message (684 not a function, 683 not a subroutine) waits, at the
+// name in the MODULE PROCEDURE statement, for the definition to say its
+// class (intf_modproc_end); one the unit never defines is not reported.
+void intf_hold_class_check(const IntfRec* rec, const locsym* proc, int32_t col);
+// Level is left: the checks it holds that still wait are dropped.
+void intf_drop_held(int32_t level);
 
 // Defined operators in expressions: left and right operand records (left
 // the operator's), for code 29 the operator's generic symbol. 0 when a

@@ -16,6 +16,7 @@
 #include "checker/base/source.h"
 #include "checker/base/statement.h"
 #include "checker/base/tokens.h"
+#include "checker/semantics/interfaces.h"
 #include "checker/semantics/intrinsics.h"
 #include "checker/semantics/kinds.h"
 #include "checker/semantics/modtable.h"
@@ -549,6 +550,94 @@ static void settle(const HeldReference& r, const locsym* found) {
   errmsg_settle(r.slot, found == nullptr);
 }
 
+// The functions of the references of the assignment being read whose
+// result rank is not known, and a held rank message waiting on them.
+struct RankFunctions {
+  std::vector<const locsym*> later;  // ones a contained procedure read later may define
+  bool other = false;                // one of any other kind met
+};
+static RankFunctions rank_functions;
+struct HeldRankMessage {
+  std::vector<const locsym*> waiting;  // functions not defined yet
+  int32_t level;                       // scope level whose END settles it next
+  int32_t slot;                        // the waiting message
+};
+static std::vector<HeldRankMessage> held_ranks;
+
+void rank_functions_begin() { rank_functions = RankFunctions{}; }
+
+void rank_function_unknown(locsym* sym) {
+  bool later = sym != nullptr && may_gain_contained() &&
+               (sym->attrib & (0x1000000u | 0x2000000u | 0x8000u | 0x80u)) == 0 &&
+               (sym->usage & QB_DUM) == 0 && contained_procedure(sym->name) == nullptr;
+  if (later) rank_functions.later.push_back(sym); else rank_functions.other = true;
+}
+
+bool hold_rank_message(int32_t n, int32_t col) {
+  if (rank_functions.other || rank_functions.later.empty()) return false;
+  int32_t saved = tk.errcol;
+  tk.errcol = col;
+  int32_t slot = errmsg_hold(n);
+  tk.errcol = saved;
+  if (slot != 0) held_ranks.push_back(HeldRankMessage{rank_functions.later, Status.scope_level, slot});
+  return true;
+}
+
+// The END of level: the waiting functions that the unit of level contains
+// are settled; a message none waits on any more is printed, one with an
+// array-valued function dropped.
+static void settle_held_ranks(int32_t level) {
+  std::vector<HeldRankMessage> left;
+  for (HeldRankMessage& h : held_ranks) {
+    if (h.level != level) {
+      left.push_back(h);
+      continue;
+    }
+    bool array = false;
+    std::vector<const locsym*> still;
+    for (const locsym* f : h.waiting) {
+      const locsym* found = nullptr;
+      for (const UnitNode* n = Scope[level].contained; n != nullptr && found == nullptr; n = n->next)
+        if (std::strcmp(n->sym->name, f->name) == 0) found = n->sym;
+      if (found == nullptr) still.push_back(f);
+      else if (found->sclass != SC_FUNC || found->arrspec != nullptr || get_array_rank(found) != 0) array = true;
+    }
+    if (array) {
+      errmsg_settle(h.slot, false);
+    } else if (still.empty()) {
+      errmsg_settle(h.slot, true);
+    } else {
+      h.waiting.swap(still);
+      left.push_back(h);
+    }
+  }
+  held_ranks.swap(left);
+}
+
+// Leaving level: the held items of that level and deeper ones wait on for
+// the host's END; leaving the outermost level, last(item) ends their wait.
+template <class Held, class Last>
+static void pass_held_up(std::vector<Held>& items, int32_t level, Last last) {
+  std::vector<Held> left;
+  for (Held& h : items) {
+    if (h.level < level) {
+      left.push_back(h);
+    } else if (level > 1) {
+      h.level = level - 1;
+      left.push_back(h);
+    } else {
+      last(h);
+    }
+  }
+  items.swap(left);
+}
+
+// Leaving level: at the outermost level the functions its held rank
+// messages still wait on are external.
+static void pass_held_ranks_up(int32_t level) {
+  pass_held_up(held_ranks, level, [](const HeldRankMessage& h) { errmsg_settle(h.slot, true); });
+}
+
 void settle_held_references() {
   int32_t level = Status.scope_level;
   if (Status.interface != 0) return;
@@ -562,23 +651,13 @@ void settle_held_references() {
     }
   }
   held.refs.swap(left);
+  if (level >= 1 && level <= MAX_SCOPES) settle_held_ranks(level);
 }
 
 // Leaving level: its held references wait on for the host's END; at the
 // outermost level nothing can define them any more.
 static void pass_held_references_up(int32_t level) {
-  std::vector<HeldReference> left;
-  for (HeldReference& r : held.refs) {
-    if (r.level < level) {
-      left.push_back(r);
-    } else if (level > 1) {
-      r.level = level - 1;
-      left.push_back(r);
-    } else {
-      settle(r, nullptr);
-    }
-  }
-  held.refs.swap(left);
+  pass_held_up(held.refs, level, [](const HeldReference& r) { settle(r, nullptr); });
 }
 
 // INTENT and OPTIONAL given to names that are not dummy arguments yet, in
@@ -639,8 +718,10 @@ int32_t flagerr_typedec_missing(const locsym* sym) {
   if (intrin_lookup(sym->name) != nullptr && sym->sclass != SC_VAR) return 0;
   // A unit that USEs a module not read in this run may take any name from it.
   if (modtbl.unknown_use != 0) return 0;
-  if (sym != prgnam) return 1;
-  // The unit's own name: a function whose result variable has a type is typed.
+  bool entry = (sym->extra & EXTRA_ENTRY_NAME) != 0 && prgnam != nullptr && sym->owner == prgnam;
+  if (sym != prgnam && !entry) return 1;
+  // The unit's own name, or one of its ENTRY names: a function whose result
+  // variable has a type is typed.
   bool function = sym->sclass == SC_FUNC ||
                   ((sym->sclass == SC_VAR || sym->sclass == SC_REC90) && sym->squal == SQ_FUNCVAR);
   const locsym* result = static_cast<const locsym*>(sym->locdata);
@@ -722,9 +803,11 @@ void decrease_scoping_level() {
     rd_interr("decrease_scoping_level");
   }
   pass_held_references_up(Status.scope_level);
+  pass_held_ranks_up(Status.scope_level);
   // A unit left without its END work (abandoned) settles its checks here,
   // while its symbols stand.
   settle_dummy_attributes();
+  intf_drop_held(Status.scope_level);
   --Status.scope_level;
   if (Status.scope_level >= 1) {
     loc_scope& lv = Scope[Status.scope_level];
@@ -741,6 +824,9 @@ void decrease_scoping_level() {
 
 void locsym_reset() {
   held = HeldReferences{};
+  for (const HeldRankMessage& h : held_ranks) errmsg_settle(h.slot, false);
+  held_ranks.clear();
+  rank_functions = RankFunctions{};
   dummy_attrs = HeldDummyAttributes{};
   stafunopr = StatFuncQueue{};
   pscope = PscopeLists{};

@@ -72,6 +72,18 @@ void imptypit_argument(locsym* sym, int32_t col);
 // Leaving a level passes the others to the host; leaving the outermost
 // gives their messages.
 void settle_held_references();
+// The function references whose result rank is not known where they are
+// read, from rank_functions_begin on (an assignment statement):
+// rank_function_unknown notes each; hold_rank_message holds the rank
+// message n (at col) that those references alone kept back, when each is a
+// function that a contained procedure read later may still define. The
+// END that has defined them all prints it when every one of them is a
+// scalar function, and drops it when one returns an array; leaving the
+// outermost level prints it (a function no unit contains is external, and
+// has a scalar result). False when the message cannot wait so.
+void rank_functions_begin();
+void rank_function_unknown(locsym* sym);
+bool hold_rank_message(int32_t n, int32_t col);
 // True when the current unit may still gain dummy arguments: a subroutine
 // or function, external or of a module, whose later ENTRY statements may
 // name further dummies.

@@ -34,6 +34,7 @@ constexpr uint32_t EXTRA_VISIT_TO = 16;      // being copied into the table
 constexpr uint32_t EXTRA_VISIT_STRUCT = 32;  // its type being copied
 constexpr uint32_t EXTRA_IN_RECORD = 0x40000;  // an entry an interface or operator record names
 constexpr uint32_t EXTRA_LATE_USE = 0x80000;   // brought in by name after its module's first export
+constexpr uint32_t EXTRA_DETACHED = 0x100000;  // an entry no name reaches: the module keeps it PRIVATE
 constexpr int32_t MAX_COPY_DEPTH = 250;
 
 qlist* module_pool() {
@@ -857,6 +858,7 @@ locsym* table_entry(locsym* sym, modblock* block) {
   e->attrib = sym->attrib;
   e->line = sym->line;
   e->owner = block->entry;
+  e->extra |= EXTRA_DETACHED;
   return e;
 }
 
@@ -998,7 +1000,10 @@ void modtbl_copy_interfaces_to(modblock* block) {
 }
 
 void adjust_intf_sc(locsym* proc) {
-  if (proc == nullptr || (proc->sclass != SC_FUNC && proc->sclass != SC_SUB) || proc->squal != 7 ||
+  // A procedure of the module's level 2: contained (7), or external for a
+  // subroutine or a function with a RESULT name; never an interface body.
+  if (proc == nullptr || (proc->sclass != SC_FUNC && proc->sclass != SC_SUB) ||
+      (proc->squal != 7 && proc->squal != SQ_EXTERNAL) || (proc->attrib & 0x2000000u) ||
       Status.scope_level != 2)
     return;
   const locsym* module = Scope[1].unitsym;
@@ -1042,6 +1047,8 @@ void adjust_intf_sc(locsym* proc) {
 }
 
 bool UseGenerics::brings(const locsym* generic) const {
+  // An operator or assignment the module keeps PRIVATE is not exported.
+  if (generic != nullptr && (generic->extra & EXTRA_DETACHED)) return false;
   if (all) return true;
   if (generic == nullptr || generic->name == nullptr) return false;
   for (const std::string& n : named)

@@ -243,6 +243,19 @@ static void restore_results() {
   saved.count = kept;
 }
 
+// A typed or array-valued RESULT name gives its function (or function
+// entry) its type and shape.
+static void take_result_type(locsym* f) {
+  const locsym* r = static_cast<const locsym*>(f->locdata);
+  if (r == nullptr || r == f) return;
+  if (r->type.code != 0 &&
+      (r->type.code != f->type.code || r->type.sym != f->type.sym || r->type.value != f->type.value)) {
+    f->type = r->type;
+    f->props &= static_cast<uint8_t>(~CP_TYPIMP);
+  }
+  if (r->arrspec != nullptr && f->arrspec == nullptr) f->arrspec = r->arrspec;
+}
+
 // Classes an HPF sequence default reaches.
 static bool takes_sequence_default(const locsym* s) {
   switch (s->sclass) {
@@ -302,16 +315,13 @@ void prgend() {
     }
     if (Status.hpfseq != 0 && takes_sequence_default(s)) s->hpfbits |= static_cast<uint32_t>(Status.hpfseq);
   }
-  // An array-valued or typed result gives the function its type and shape.
+  // An array-valued or typed result gives the function, and each of its
+  // entries, its type and shape.
   locsym* f = prgnam;
-  if (f != nullptr && f->sclass == SC_FUNC && f->locdata != nullptr) {
-    const locsym* r = static_cast<const locsym*>(f->locdata);
-    if (r != f && r->type.code != 0 &&
-        (r->type.code != f->type.code || r->type.sym != f->type.sym || r->type.value != f->type.value)) {
-      f->type = r->type;
-      f->props &= static_cast<uint8_t>(~CP_TYPIMP);
-    }
-    if (r != f && r->arrspec != nullptr && f->arrspec == nullptr) f->arrspec = r->arrspec;
+  if (f != nullptr && f->sclass == SC_FUNC) {
+    take_result_type(f);
+    for (locsym* s = Scope[Status.scope_level].head; s != nullptr; s = s->snext)
+      if ((s->extra & EXTRA_ENTRY_NAME) && s->owner == f && s->sclass == SC_FUNC) take_result_type(s);
   }
   // Only now are the dummies and the result of a module procedure typed
   // (implicitly too): the module's interfaces that name it learn its
@@ -379,6 +389,9 @@ static bool data_class(const locsym* s) {
   return s->sclass == SC_VAR || s->sclass == SC_REC || s->sclass == SC_REC90;
 }
 
+// The POINTER attribute bit of a symbol.
+constexpr uint32_t POINTER_ATTRIB = 0x2;
+
 // Whether row msg reports symbol s, and the occurrence to report at.
 static bool usage_condition(int32_t msg, const locsym* s, const xrefrec** at) {
   constexpr uint32_t labels = QB_LABASSIGN | QB_LABUSE;
@@ -393,10 +406,14 @@ static bool usage_condition(int32_t msg, const locsym* s, const xrefrec** at) {
       *at = first_with(s, QB_REF);
       return plain_var && (u & (QB_SET | QB_REF | QB_INDIRECT | QB_DUM | QB_INIT | QB_INDINIT)) == QB_REF;
     case 127:
-    case 482:
+    case 482: {
+      // DEALLOCATE of a pointer needs its association: what set it is used
+      // (the unlink-then-free of a list).
+      uint32_t read = QB_REF | QB_INDIRECT | QB_DUM;
+      if (s->attrib & POINTER_ATTRIB) read |= QB_DEALLOC;
       *at = last_with(s, QB_SET);
-      return plain_var && (s->extra & (2 | EXTRA_STATUS_READ)) == 0 &&
-             (u & (QB_SET | QB_REF | QB_INDIRECT | QB_DUM)) == QB_SET;
+      return plain_var && (s->extra & (2 | EXTRA_STATUS_READ)) == 0 && (u & (QB_SET | read)) == QB_SET;
+    }
     case 128:
       *at = last_with(s, 0);
       return plain_var && (s->extra & (2 | EXTRA_INQUIRED)) == 0 &&
