@@ -930,7 +930,7 @@ void host_use_in_type(type* t, object* unit, int depth) {
       }
       break;
     case tk_derived_type:
-      for (object* f = t->first_field; f; f = f->next) host_use_in_type(f->type, unit, depth + 1);
+      for (object* f : listed(t->first_field)) host_use_in_type(f->type, unit, depth + 1);
       break;
     default:
       break;
@@ -946,7 +946,7 @@ void note_host_use_in_expr(expr_node* e, object* unit, int depth) {
     case enk_operation:
     case enk_intrinsic:
     case enk_call:
-      for (expr_node* a = e->operands; a; a = a->next) note_host_use_in_expr(a, unit, depth + 1);
+      for (expr_node* a : listed(e->operands)) note_host_use_in_expr(a, unit, depth + 1);
       break;
     case enk_field:
       note_host_use_in_expr(e->base_expr, unit, depth + 1);
@@ -955,7 +955,7 @@ void note_host_use_in_expr(expr_node* e, object* unit, int depth) {
     case enk_substring:
     case enk_section:
       note_host_use_in_expr(e->array_expr, unit, depth + 1);
-      for (expr_node* s = e->ind_list; s; s = s->next) note_host_use_in_expr(s, unit, depth + 1);
+      for (expr_node* s : listed(e->ind_list)) note_host_use_in_expr(s, unit, depth + 1);
       break;
     case enk_triplet:
       note_host_use_in_expr(e->first, unit, depth + 1);
@@ -985,7 +985,7 @@ void note_host_use_in_constant(constant* c, object* unit) {
   if (c->kind == ck_expression) note_host_use_in_expr(c->expr, unit, 0);
   // Packed elements are numeric values, which name nothing.
   if (c->kind == ck_aggregate && !c->packed)
-    for (constant* e = c->first_constant; e; e = e->next) note_host_use_in_constant(e, unit);
+    for (constant* e : listed(c->first_constant)) note_host_use_in_constant(e, unit);
 }
 
 void host_of_reference(namelist_group* g, object* unit) {
