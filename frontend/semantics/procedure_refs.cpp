@@ -905,7 +905,7 @@ void check_references_before_definitions() {
     object* g = n->routine;
     type* routine = routine_type_of(g);
     if (!routine || !routine->has_param_info) {
-      object* own = host_procedure_for(g, e.unit);
+      object* own = (e.context & ctx_stmt_func) ? host_procedure_for(g, e.unit) : nullptr;
       routine = routine_type_of(own);
       if (!routine || !routine->has_param_info) continue;
       n->routine = g = own;
