@@ -190,6 +190,7 @@ void declare_dummy_argument(symbol_entry* s, name_pos_record* name, entry_descri
         symbol_set_class(s, sym_dummy);
         s->decl_position = name->pos;
         o = new_dummy_object(s, t);
+        object_takes_symbol_attributes(o, s);
         s->entity = o;
         unit_add_entity(o, cur);
         is_new = true;

@@ -589,3 +589,5 @@ static_assert(token_code_table.code[183] == iosk_unit);
 int token_to_code(int token) {
   return token >= 0 && token < 185 ? token_code_table.code[token] : 0;
 }
+
+void list_ring_fault() { internal_error(0); }

@@ -5,6 +5,7 @@
 // address range), used like one and checked when stored. The field order of
 // IL files is the IL file code's business (it writes and reads these fields).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "frontend/base/pools.h"
@@ -518,6 +519,50 @@ struct intrinsic_specific {
   intrinsic_descriptor* descriptor;
   ::object* signature_object;  // the signature, once the table is built
 };
+
+// ---- Walking a list of entries ----
+
+// A list of entries linked through next, walked so that the walk cannot run
+// for ever: a list holds each entry once, and one that closes into a ring (a
+// fault of the front end) ends the run with an internal error. The walk
+// keeps a lagging entry that jumps to the current one after 1, 2, 4, 8 ...
+// steps, and so meets it again within twice the length of a ring.
+//   for (object* o : listed(s->objects)) ...
+[[noreturn]] void list_ring_fault();
+
+template <class T>
+class listed {
+ public:
+  explicit listed(T* head) : head_(head) {}
+  class iterator {
+   public:
+    explicit iterator(T* e) : cur_(e) {}
+    T* operator*() const { return cur_; }
+    iterator& operator++() {
+      cur_ = cur_->next;
+      if (cur_ && cur_ == lag_) list_ring_fault();
+      if (++steps_ == next_jump_) {
+        lag_ = cur_;
+        next_jump_ *= 2;
+      }
+      return *this;
+    }
+    bool operator!=(std::nullptr_t) const { return cur_ != nullptr; }
+
+   private:
+    T* cur_;
+    T* lag_ = nullptr;
+    uint64_t steps_ = 0;
+    uint64_t next_jump_ = 1;
+  };
+  iterator begin() const { return iterator(head_); }
+  std::nullptr_t end() const { return nullptr; }
+
+ private:
+  T* head_;
+};
+template <class T>
+listed(pool_ref_field<T>) -> listed<T>;
 
 // ---- Constructors: zero-filled from the current pool, fields as stated ----
 

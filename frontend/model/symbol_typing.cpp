@@ -268,6 +268,13 @@ void implicit_type_of(symbol_entry* s, source_pos_record pos) {
     xref_note_use(xref_definition, t->symbol, pos.seq ? pos : s->decl_position);
 }
 
+void object_takes_symbol_attributes(object* o, const symbol_entry* s) {
+  if (!o || !s) return;
+  if (s->flags & symf_optional) o->is_optional = true;
+  if (s->flags & symf_intent_in) o->intent_in = true;
+  if (s->flags & symf_intent_out) o->intent_out = true;
+}
+
 symbol_entry* symbol_as_variable(symbol_entry* s, name_pos_record* name) {
   if (!s) s = symbol_create(sym_undeclared, name->name, name->pos, symtab.cur_scope);
   switch (s->cls) {
@@ -294,6 +301,7 @@ symbol_entry* symbol_as_variable(symbol_entry* s, name_pos_record* name) {
       o->storage_class = sc_local;
       o->assoc_routine = s->level > 0 ? unit_routine_of_level(s->level) : nullptr;
       set_source_corresp(o, s);
+      object_takes_symbol_attributes(o, s);
       if (decl_ctx.spec_part_done && !(s->flags & symf_type_explicit)) implicit_type_of(s, current_token_pos());
       if (s->name != names.error_name) unit_add_entity(o, s->level < 0 ? 0 : s->level);
       return s;

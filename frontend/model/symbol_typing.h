@@ -22,6 +22,10 @@ int set_function_result_type(symbol_entry* s, type* t, bool force, source_pos_re
 int set_procedure_type(symbol_entry* s, type* t, source_pos_record pos = null_pos);
 // A class-1 symbol for the name (s: its symbol at the current level, or null).
 symbol_entry* symbol_as_variable(symbol_entry* s, name_pos_record* name);
+// The object a symbol gets once it is a variable or a dummy argument takes
+// the OPTIONAL and INTENT the symbol was given while it had none (OPTIONAL
+// alone does not make a name a variable).
+void object_takes_symbol_attributes(object* o, const symbol_entry* s);
 // The class-27 symbol of a generic interface name.
 symbol_entry* declare_interface_name(symbol_entry* s, name_pos_record* name);
 // The symbol of the derived type named in TYPE(name).

@@ -498,6 +498,9 @@ void unit_add_type(type* t, int level) {
 void unit_add_entity(object* o, int level) {
   scope_record* r = il_level(level);
   if (!r) return;
+  // An object stands on a list once: one already on a live unit's list
+  // leaves it first, or appending it again would close the list into a ring.
+  unit_remove_entity(o);
   o->list_prev = r->objects_tail;
   o->listed_in = r->il_scope;
   append(r->il_scope->objects, r->objects_tail, o);
@@ -528,19 +531,31 @@ void unit_add_parameter(object* o) {
   append(r->il_scope->parameters, r->parameters_tail, m);
 }
 
+// The live level whose IL scope is s, or null once that unit has ended.
+static scope_record* level_of_scope(const scope* s, int guess) {
+  scope_record* r = il_level(guess);
+  if (r && r->il_scope == s) return r;
+  for (int level = symtab.cur_scope; level >= 0; --level)
+    if ((r = il_level(level)) && r->il_scope == s) return r;
+  return nullptr;
+}
+
 void unit_remove_entity(object* o) {
-  scope_record* r = il_level(static_cast<int>(o->corresp.scope_depth & 0xFFu));
+  // Only unit_add_entity puts objects on a scope's list, and it records
+  // which list: the object's scope depth need not name that list's level (an
+  // external procedure moved to the file scope keeps its own). The list of a
+  // unit that has ended stays as it is.
+  scope* s = o->listed_in;
+  scope_record* r = s ? level_of_scope(s, static_cast<int>(o->corresp.scope_depth & 0xFFu)) : nullptr;
   if (!r) return;
-  auto& head = r->il_scope->objects;
   object* prev = o->list_prev;
-  // Only unit_add_entity puts objects on a scope's list, and it records where.
-  bool linked = o->listed_in == r->il_scope && (prev ? prev->next == o : head == o);
-  if (!linked) return;  // on no list, or on another scope's
+  bool linked = prev ? prev->next == o : s->objects == o;
+  if (!linked) return;
   if (prev)
     prev->next = o->next;
   else
-    head = o->next;
-  if (o->next && o->next->listed_in == r->il_scope) o->next->list_prev = prev;
+    s->objects = o->next;
+  if (o->next && o->next->listed_in == s) o->next->list_prev = prev;
   if (r->objects_tail == o) r->objects_tail = prev;
   o->next = nullptr;
   o->list_prev = nullptr;

@@ -51,6 +51,7 @@ AssociationState association;
 struct EarlyReference {
   expr_node* call;  // the enk_call node
   object* unit;     // the referencing unit
+  int context;      // the context the reference was checked in
 };
 struct EarlyReferenceState {
   std::vector<EarlyReference> references;  // in the order the units were checked
@@ -404,9 +405,11 @@ void check_proc_actual(bool is_subroutine, bool elemental, expr_node* actual, pa
     if (dummy->intent_out) actual->intent_out = true;
     if (dummy->is_pointer) actual->is_pointer = true;
     type* dt = dummy->type;
-    if (is_array(dt) && dt->shape_kind != assumed_shape && dt->shape_kind != deferred_shape &&
-        dt->shape_kind != as_shaped)
-      actual->element_sequence = true;
+    bool sequence = is_array(dt) && dt->shape_kind != assumed_shape && dt->shape_kind != deferred_shape &&
+                    dt->shape_kind != as_shaped;
+    // Checked again once the dummies are known, the actual was first taken
+    // as one without dummy: the dummy now decides.
+    if (sequence || dummy_checks_only) actual->element_sequence = sequence;
     if (elemental && is_array(dt) && dt->rank == 0 && is_array(actual->type))
       actual->iterated = true;
   } else if (is_array(actual->type)) {
@@ -690,6 +693,18 @@ namespace {
 
 const char* procedure_name(object* o) { return o ? name_of(o->corresp.name) : ""; }
 
+// In a statement-function body an array actual must be passed as a sequence
+// of elements: 571 at the first that is not, and false.
+bool stmt_func_actuals_sequenced(expr_node* n) {
+  for (expr_node* a = n->operands; a; a = a->next) {
+    if (is_array(a->type) && !a->element_sequence) {
+      error_at(571, a->source_pos);
+      return false;
+    }
+  }
+  return true;
+}
+
 // The part shared by specific and resolved generic references.
 bool reference_tail(expr_node* n, int context, object* unit) {
   object* o = n->routine;
@@ -704,14 +719,7 @@ bool reference_tail(expr_node* n, int context, object* unit) {
     error_at(111, n->source_pos);
     return false;
   }
-  if (context & ctx_stmt_func) {
-    for (expr_node* a = n->operands; a; a = a->next) {
-      if (is_array(a->type) && !a->element_sequence) {
-        error_at(571, a->source_pos);
-        return false;
-      }
-    }
-  }
+  if ((context & ctx_stmt_func) && !stmt_func_actuals_sequenced(n)) return false;
   n->routine = global_external_object(o);
   for (expr_node* a = n->operands; a; a = a->next) {
     type* t = a->type;
@@ -871,9 +879,29 @@ int check_specific_call(expr_node* n, int context, object* unit) {
   // the file says of its dummies is checked at the end.
   object* g = n->routine;
   if (!(routine && routine->has_param_info) && g && g->storage_class == sc_external && !g->is_parameter)
-    early_references.references.push_back({n, unit});
+    early_references.references.push_back({n, unit, context});
   return 1;
 }
+
+namespace {
+
+// The contained or module procedure named like g that a host of unit defines,
+// or null. A statement-function body is checked where it stands, before its
+// host's procedures defined later are known, so it took such a procedure
+// for an external one (unless EXTERNAL said it is one).
+object* host_procedure_for(object* g, object* unit) {
+  if (!g || !unit || (g->symbol && (g->symbol->flags & symf_external))) return nullptr;
+  if (unit->storage_class == sc_stmt_func) unit = unit->assoc_routine;
+  for (object* u = unit; u; u = u->storage_class == sc_internal ? u->assoc_routine.get() : nullptr) {
+    scope* s = u->assoc_scope;
+    for (object* o : listed(s ? s->objects.get() : nullptr))
+      if (o != u && o->storage_class == sc_internal && o->corresp.name == g->corresp.name && o->assoc_scope)
+        return o;
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 void check_references_before_definitions() {
   std::vector<EarlyReference> references;
@@ -884,7 +912,13 @@ void check_references_before_definitions() {
     if (!n || n->node_kind != enk_call || !done.insert(n).second) continue;
     object* g = n->routine;
     type* routine = routine_type_of(g);
-    if (!routine || !routine->has_param_info) continue;
+    if (!routine || !routine->has_param_info) {
+      object* own = (e.context & ctx_stmt_func) ? host_procedure_for(g, e.unit) : nullptr;
+      routine = routine_type_of(own);
+      if (!routine || !routine->has_param_info) continue;
+      n->routine = g = own;
+      own->corresp.referenced = true;
+    }
     // An omitted optional argument of a call without actuals is placed at
     // the call (while its unit was checked, at the statement).
     source_pos_record statement = current_statement_pos;
@@ -892,7 +926,7 @@ void check_references_before_definitions() {
     pool_ref<expr_node> offending = nullptr;
     int r = check_actual_args(routine, &n->operands, &offending, args_deferred, e.unit);
     current_statement_pos = statement;
-    report_association(r, n, offending, g);
+    if (!report_association(r, n, offending, g) && (e.context & ctx_stmt_func)) stmt_func_actuals_sequenced(n);
   }
 }
 
@@ -938,7 +972,7 @@ void host_use_in_type(type* t, object* unit, int depth) {
       }
       break;
     case tk_derived_type:
-      for (object* f = t->first_field; f; f = f->next) host_use_in_type(f->type, unit, depth + 1);
+      for (object* f : listed(t->first_field)) host_use_in_type(f->type, unit, depth + 1);
       break;
     default:
       break;
@@ -954,7 +988,7 @@ void note_host_use_in_expr(expr_node* e, object* unit, int depth) {
     case enk_operation:
     case enk_intrinsic:
     case enk_call:
-      for (expr_node* a = e->operands; a; a = a->next) note_host_use_in_expr(a, unit, depth + 1);
+      for (expr_node* a : listed(e->operands)) note_host_use_in_expr(a, unit, depth + 1);
       break;
     case enk_field:
       note_host_use_in_expr(e->base_expr, unit, depth + 1);
@@ -963,7 +997,7 @@ void note_host_use_in_expr(expr_node* e, object* unit, int depth) {
     case enk_substring:
     case enk_section:
       note_host_use_in_expr(e->array_expr, unit, depth + 1);
-      for (expr_node* s = e->ind_list; s; s = s->next) note_host_use_in_expr(s, unit, depth + 1);
+      for (expr_node* s : listed(e->ind_list)) note_host_use_in_expr(s, unit, depth + 1);
       break;
     case enk_triplet:
       note_host_use_in_expr(e->first, unit, depth + 1);
@@ -993,7 +1027,7 @@ void note_host_use_in_constant(constant* c, object* unit) {
   if (c->kind == ck_expression) note_host_use_in_expr(c->expr, unit, 0);
   // Packed elements are numeric values, which name nothing.
   if (c->kind == ck_aggregate && !c->packed)
-    for (constant* e = c->first_constant; e; e = e->next) note_host_use_in_constant(e, unit);
+    for (constant* e : listed(c->first_constant)) note_host_use_in_constant(e, unit);
 }
 
 void host_of_reference(namelist_group* g, object* unit) {

@@ -175,7 +175,7 @@ StatementList build_prologue(const object_list_member* params, object* objects) 
 
 int check_stmt_list(statement* s, object* unit) {
   int ok = 1;
-  for (; s; s = s->next) ok &= check_exec_stmt(s, unit);
+  for (statement* t : listed(s)) ok &= check_exec_stmt(t, unit);
   return ok;
 }
 
@@ -1046,22 +1046,22 @@ int check_unit(scope* s) {
   }
 
   int ok = 1;
-  for (type* t = s->types; t; t = t->next) {
+  for (type* t : listed(s->types)) {
     ok &= check_type_entry(t, unit);
     note_host_use_in_type(t, unit);
   }
-  for (constant* c = s->constants; c; c = c->next) {
+  for (constant* c : listed(s->constants)) {
     ok &= check_constant_entry(c);
     note_host_use_in_constant(c, unit);
   }
-  for (object* o = s->objects; o; o = o->next) {
+  for (object* o : listed(s->objects)) {
     ok &= check_entity_decl(o);
     note_host_use(o, unit);
   }
   object* result = s->function_result_var;
   if (result && result->storage_class == sc_associated && result->assoc_variable && result->assoc_variable->type)
     size_shared_result_storage(result, s->entries);
-  for (entry_description* e = s->entries; e; e = e->next) {
+  for (entry_description* e : listed(s->entries)) {
     if (e->header & il_check_mark) continue;
     e->header |= il_check_mark;
     ok &= check_entity_decl(e->assoc_routine);
@@ -1080,11 +1080,11 @@ int check_unit(scope* s) {
       ok = 0;
     }
   }
-  for (namelist_group* g = s->namelist_groups; g; g = g->next) {
+  for (namelist_group* g : listed(s->namelist_groups)) {
     // A group that USE brought in was checked in its module, against the
     // module's own declarations and positions.
     if (!(g->symbol && g->symbol->link)) ok &= check_namelist_group(g, unit);
-    for (expr_node* m = g->member_list; m; m = m->next)
+    for (expr_node* m : listed(g->member_list))
       if (m->node_kind == enk_object) note_host_use(m->object, unit);
     host_of_reference(g, unit);
   }
@@ -1102,8 +1102,8 @@ int check_unit(scope* s) {
     }
   }
 
-  for (interface* i = s->interfaces; i; i = i->next) {
-    for (object_list_member* m = i->routine_prototype_list; m; m = m->next) {
+  for (interface* i : listed(s->interfaces)) {
+    for (object_list_member* m : listed(i->routine_prototype_list)) {
       object* p = m->object;
       // A procedure that USE brought in was checked in its module; it still
       // counts against this unit's own procedures of the generic.
@@ -1126,7 +1126,7 @@ int check_unit(scope* s) {
   }
 
   int32_t exec_number = 0, format_number = 0;
-  for (label* l = s->labels; l; l = l->next) {
+  for (label* l : listed(s->labels)) {
     if (!l->used_in_assign) continue;
     l->association_offset = l->kind == lk_format ? format_number++ : exec_number++;
   }

@@ -1,10 +1,59 @@
 // Entry constructors, enumeration names and the token code table.
+#include <cstdlib>
+#include <vector>
+
 #include "frontend/lexer/literal_constants.h"
 #include "tests/unit/model/model_fixture.h"
 
 namespace {
 
 using EntriesTest = ModelTest;
+
+// n objects, each linked to the next; the last one to entry ring_to (none
+// when ring_to is n or more).
+std::vector<object*> object_chain(size_t n, size_t ring_to) {
+  std::vector<object*> v(n);
+  for (object*& o : v) o = new_object();
+  for (size_t i = 0; i + 1 < n; ++i) v[i]->next = v[i + 1];
+  if (n > 0 && ring_to < n) v[n - 1]->next = v[ring_to];
+  return v;
+}
+
+TEST_F(EntriesTest, ListedWalksEachEntryOnceInOrder) {
+  for (size_t n : {0u, 1u, 2u, 3u, 4u, 5u, 9u, 100u}) {
+    std::vector<object*> chain = object_chain(n, n);
+    std::vector<object*> seen;
+    for (object* o : listed(n ? chain[0] : nullptr)) seen.push_back(o);
+    EXPECT_EQ(seen, chain) << n << " entries";
+  }
+  // A list head held in a record is walked the same way.
+  std::vector<object*> chain = object_chain(3, 3);
+  scope* s = new_scope_entry();
+  s->objects = chain[0];
+  std::vector<object*> seen;
+  for (object* o : listed(s->objects)) seen.push_back(o);
+  EXPECT_EQ(seen, chain);
+}
+
+// A list that closes into a ring, whatever its length and wherever the ring
+// begins, ends the run with an internal error rather than a walk for ever.
+TEST_F(EntriesTest, ListedEndsTheRunOnARing) {
+  struct Row {
+    size_t n, ring_to;
+  };
+  for (Row r : {Row{1, 0}, Row{2, 0}, Row{2, 1}, Row{3, 0}, Row{3, 2}, Row{5, 1}, Row{8, 0}, Row{9, 8},
+                Row{17, 3}, Row{64, 63}, Row{100, 37}}) {
+    std::vector<object*> chain = object_chain(r.n, r.ring_to);
+    auto walk = [&] {
+      size_t steps = 0;
+      for (object* o : listed(chain[0])) {
+        (void)o;
+        if (++steps > 10 * r.n) std::exit(0);  // it would have run for ever
+      }
+    };
+    EXPECT_DEATH(walk(), "nternal error: +unknown error") << r.n << " entries, ring to " << r.ring_to;
+  }
+}
 
 TEST_F(EntriesTest, ConstructorsGiveTheirStartingValues) {
   constant* c = new_constant();

@@ -230,6 +230,46 @@ TEST_F(SymbolsTest, RemovalFromTheObjectListAnywhere) {
   EXPECT_EQ(second->objects, other);
 }
 
+// The objects of a scope's list, at most limit of them (a ring stops there).
+std::vector<object*> listed_objects(object* head, size_t limit = 16) {
+  std::vector<object*> seen;
+  for (object* o = head; o && seen.size() < limit; o = o->next) seen.push_back(o);
+  return seen;
+}
+
+// An external procedure first listed by the unit that declared it moves to
+// the file scope's list keeping that unit's scope depth. Removal still finds
+// it there, and appending it again, or twice, leaves it on the list once:
+// such an object used to stay listed where it stood and to be appended a
+// second time, which closed the list into a ring.
+TEST_F(SymbolsTest, AnObjectStandsOnAListOnce) {
+  scope* file = scope_at(0).il_scope;
+  object* before = new_object();
+  unit_add_entity(before, 0);
+  scope* unit = scope_push(sk_unit);
+  object* g = new_object();
+  g->corresp.scope_depth = 1;
+  unit_add_entity(g, 1);
+  object* local = new_object();
+  local->corresp.scope_depth = 1;
+  unit_add_entity(local, 1);
+  unit_add_entity(g, 0);  // moved: it leaves the unit's list
+  EXPECT_EQ(listed_objects(unit->objects), (std::vector<object*>{local}));
+  EXPECT_EQ(listed_objects(file->objects), (std::vector<object*>{before, g}));
+  object* after = new_object();
+  unit_add_entity(after, 0);
+  unit_remove_entity(g);  // its depth names level 1; it stands on level 0's list
+  EXPECT_EQ(listed_objects(file->objects), (std::vector<object*>{before, after}));
+  unit_add_entity(g, 0);
+  unit_add_entity(g, 0);  // already last: still once
+  EXPECT_EQ(listed_objects(file->objects), (std::vector<object*>{before, after, g}));
+  unit_add_entity(before, 0);  // the head goes to the end
+  object* last = new_object();
+  unit_add_entity(last, 0);  // the tail followed the moves
+  EXPECT_EQ(listed_objects(file->objects), (std::vector<object*>{after, g, before, last}));
+  EXPECT_EQ(listed_objects(unit->objects), (std::vector<object*>{local}));
+}
+
 TEST_F(SymbolsTest, ListAppendersKeepTailsAndDepths) {
   scope* unit = scope_push(sk_unit);
   object* a = new_object();

@@ -1,0 +1,6 @@
+program p
+  use m
+end program p
+subroutine s(k)
+  integer k
+end subroutine s
