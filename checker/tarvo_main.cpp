@@ -56,6 +56,9 @@ int run_tarvo(int argc, char** argv) {
   // Start-up. A write beyond the file-size limit is to fail as a write
   // (and be reported), not end the process.
   std::signal(SIGXFSZ, SIG_IGN);
+  // Every output waits beside its file until the run has completed: a run
+  // that fails or is interrupted before leaves every earlier file as it was.
+  iholdplacing();
   inittimer();
   sizemem();
   fu_stdout = txtopnstdout();
@@ -115,6 +118,7 @@ int run_tarvo(int argc, char** argv) {
   if (symtopen) closesymt();
   CTVX_Finish();
   finish_report(fu_stdout);
+  iplaceheld();
   return exitstatus(return_code, flopt_shellexit);
 }
 
