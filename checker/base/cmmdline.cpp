@@ -91,26 +91,14 @@ struct RunFiles {
 };
 RunFiles run_files;
 
-bool ison(int slot);
 const swvalue* firstvalue(int slot);
-
-// What writes to the standard output the run started with, apart from an
-// output that names it: "stdout" when the report goes there (no report file
-// is named) or the progress display does (SUMMARY, an ensemble option),
-// unless -o sends them both to a file; else "".
-std::string standard_output_writer() {
-  if (firstvalue(SL_STDOUT) != nullptr) return std::string();
-  bool report_file = firstvalue(SL_SPLIT) != nullptr || firstvalue(SL_OUTPUT) != nullptr || ison(SL_SUMMARY);
-  bool progress = ison(SL_SUMMARY) || flio.ensemble;
-  return report_file && !progress ? std::string() : std::string("stdout");
-}
 
 // An output of the run, claimed before anything is written to it: the same
 // file as a source or as an output claimed before ends the run with a fatal
 // message naming both, and every output is abandoned, reports included, so
 // that every file stays as it was. An output that names the standard output
-// is written there, unless the report, the progress display or another
-// output writes there already: then it is refused the same way.
+// is written there, unless the report or another output writes there
+// already: then it is refused the same way.
 void claim_output(const std::string& name) {
   auto refuse = [&](const char* what, const std::string& other) {
     ikeepnoneonfatal();
@@ -119,7 +107,10 @@ void claim_output(const std::string& name) {
   for (const std::string& source : run_files.sources)
     if (same_output_file(name, source)) refuse("source", source);
   if (names_standard_output(name)) {
-    std::string writer = run_files.stdout_output.empty() ? standard_output_writer() : run_files.stdout_output;
+    // The report goes to the standard output unless -o sends it (and all
+    // else that the run prints there) to a file of its own.
+    std::string writer = !run_files.stdout_output.empty() ? run_files.stdout_output
+                         : firstvalue(SL_STDOUT) == nullptr ? "stdout" : "";
     if (!writer.empty()) refuse("output", writer);
     run_files.stdout_output = name;
   }
@@ -897,6 +888,7 @@ int readcmmd(swtval*& sw, int argc, char** argv, tlink* srclist) {
     }
     libopt = 1;
     lbtfilnam = v->text;
+    claim_output(munch(lbtfilnam.c_str(), ".lbt"));
   } else {
     libopt = 0;
   }
@@ -961,9 +953,6 @@ int readcmmd(swtval*& sw, int argc, char** argv, tlink* srclist) {
   docadre();
   flio.ensemble = do_ensemble_system || do_ensemble_function;
   rpt.ensemble_ff = flio.ensemble;
-  // The library table is claimed once it is known whether the progress
-  // display writes to the standard output.
-  if (libopt) claim_output(munch(lbtfilnam.c_str(), ".lbt"));
   if (domiscargs()) return 1;
   // 15. The preprocessor command.
   docppargs();

@@ -297,7 +297,9 @@ void end_outputs_at_exit() {
   for (int i = 1; i <= maxunits; ++i) {
     fileunit& u = flio.units[i];
     if (u.kind == FK_FREE || u.temp == nullptr) continue;
-    bool whole = u.keep_on_fatal_end && !flio.keep_none_on_fatal && !u.failed && u.fp != nullptr &&
+    // A run that holds its outputs back puts none in place when it fails.
+    bool whole = !flio.hold_placing && u.keep_on_fatal_end && !flio.keep_none_on_fatal && !u.failed &&
+                 u.fp != nullptr &&
                  std::fflush(u.fp) == 0 && std::ferror(u.fp) == 0;
     if (u.fp != nullptr && u.fp != stdout && u.fp != stderr) {
       if (std::fclose(u.fp) != 0) whole = false;
