@@ -561,8 +561,9 @@ std::string with_lnt(const std::string& name) {
   return name + ".lnt";
 }
 
-// A report file: should the run end at a fatal message, it is put in place
-// with what it holds (that message included).
+// A report file: should the run end before its analysis (the help screen,
+// no source), it is put in place with what it holds; a run that ends at a
+// fatal message puts no output in place (iholdplacing).
 int openoutput(const std::string& name) {
   int unit = txtopn(name.c_str(), FM_WRITE, nullptr);
   if (unit == 0) errf("@F-TXTOPN", "can't open %s as output", name);

@@ -122,7 +122,8 @@ void iplaceheld();
 // Closes an output and removes what it wrote: the earlier file stays.
 void iabandon(int unit);
 // A report: should the run end at a fatal message, what it holds is put in
-// place (unless a write to it failed); other outputs are then abandoned.
+// place (unless a write to it failed); other outputs are then abandoned. A
+// run that holds its outputs back (iholdplacing) puts none in place then.
 void ikeeponfatal(int unit);
 // From now on a fatal end puts no report in place either: every output of
 // the run is abandoned and every file it names stays as it was (an exhausted
