@@ -56,6 +56,9 @@ int run_tarvo(int argc, char** argv) {
   // Start-up. A write beyond the file-size limit is to fail as a write
   // (and be reported), not end the process.
   std::signal(SIGXFSZ, SIG_IGN);
+  // Every output waits beside its file until the run has completed: a run
+  // that fails or is interrupted before leaves every earlier file as it was.
+  iholdplacing();
   inittimer();
   sizemem();
   fu_stdout = txtopnstdout();
@@ -77,6 +80,10 @@ int run_tarvo(int argc, char** argv) {
   tlink* srclist = maketlink(file_storage);
   swtval* sw = nullptr;
   int r = readcmmd(sw, argc, argv, srclist);
+  // A run that ends here has analysed nothing: its report (the help
+  // screen, the switches refused, the empty source list) is put in place
+  // when the process ends, as after a fatal message about another file.
+  if (r == 1 || r == 2) iplaceheld();
   if (r == 1) return 4;
   if (r == 2) return 0;
   showmem();
@@ -86,7 +93,10 @@ int run_tarvo(int argc, char** argv) {
   gloopt = 0;
   fdbopt = 0;
   filnam.fdbopt = false;
-  if (numsrc == 0 && !libopt) return 4;
+  if (numsrc == 0 && !libopt) {
+    iplaceheld();
+    return 4;
+  }
 
   // The global symbol store serves a file database that comes first among
   // the sources and the library tables, which are read into it and saved
@@ -115,6 +125,7 @@ int run_tarvo(int argc, char** argv) {
   if (symtopen) closesymt();
   CTVX_Finish();
   finish_report(fu_stdout);
+  iplaceheld();
   return exitstatus(return_code, flopt_shellexit);
 }
 

@@ -86,13 +86,19 @@ int files_depth = 0;                // FILES files being read inside others
 struct RunFiles {
   std::vector<std::string> sources;  // the source files named (command line, FILES)
   std::vector<std::string> outputs;  // the outputs claimed so far, as named
+  std::string stdout_output;         // the output claimed that names the
+                                     // standard output the run started with
 };
 RunFiles run_files;
+
+const swvalue* firstvalue(int slot);
 
 // An output of the run, claimed before anything is written to it: the same
 // file as a source or as an output claimed before ends the run with a fatal
 // message naming both, and every output is abandoned, reports included, so
-// that every file stays as it was.
+// that every file stays as it was. An output that names the standard output
+// is written there, unless the report or another output writes there
+// already: then it is refused the same way.
 void claim_output(const std::string& name) {
   auto refuse = [&](const char* what, const std::string& other) {
     ikeepnoneonfatal();
@@ -100,6 +106,14 @@ void claim_output(const std::string& name) {
   };
   for (const std::string& source : run_files.sources)
     if (same_output_file(name, source)) refuse("source", source);
+  if (names_standard_output(name)) {
+    // The report goes to the standard output unless -o sends it (and all
+    // else that the run prints there) to a file of its own.
+    std::string writer = !run_files.stdout_output.empty() ? run_files.stdout_output
+                         : firstvalue(SL_STDOUT) == nullptr ? "stdout" : "";
+    if (!writer.empty()) refuse("output", writer);
+    run_files.stdout_output = name;
+  }
   for (const std::string& output : run_files.outputs)
     if (same_output_file(name, output)) refuse("output", output);
   run_files.outputs.push_back(name);
@@ -547,8 +561,9 @@ std::string with_lnt(const std::string& name) {
   return name + ".lnt";
 }
 
-// A report file: should the run end at a fatal message, it is put in place
-// with what it holds (that message included).
+// A report file: should the run end before its analysis (the help screen,
+// no source), it is put in place with what it holds; a run that ends at a
+// fatal message puts no output in place (iholdplacing).
 int openoutput(const std::string& name) {
   int unit = txtopn(name.c_str(), FM_WRITE, nullptr);
   if (unit == 0) errf("@F-TXTOPN", "can't open %s as output", name);

@@ -14,6 +14,7 @@
 #include "checker/base/services.h"
 #include "checker/base/source.h"
 #include "checker/base/tokens.h"
+#include "checker/common/flio.h"
 
 // Conditional-compilation state of the current source file.
 struct CondState {
@@ -282,6 +283,8 @@ FILE* open_include(const std::string& name, bool usr_include, std::string& found
     FILE* fp = std::fopen(t.c_str(), "r");
     if (fp != nullptr) {
       found = t;
+      // No output of the run may replace a file that it reads.
+      inote_include(fp, t);
       return fp;
     }
   }

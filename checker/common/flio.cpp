@@ -154,6 +154,21 @@ FILE* open_beside(const std::string& name, const char* fmode, std::string& targe
   return fp;
 }
 
+// A stream of its own on the standard output the run started with, written
+// directly (it is never truncated, and may take no reading); null, with
+// errno, when there is none.
+FILE* open_standard_output() {
+  int fd = ::fcntl(flio.real_stdout > 0 ? flio.real_stdout : STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+  if (fd < 0) return nullptr;
+  FILE* fp = ::fdopen(fd, "w");
+  if (fp == nullptr) {
+    int err = errno;
+    ::close(fd);
+    errno = err;
+  }
+  return fp;
+}
+
 // The unit takes the new file made by open_beside (temp, to replace target
 // when whole), so that from now on the unit removes it.
 void keep_new_file(fileunit& u, const std::string& target, const std::string& temp) {
@@ -216,6 +231,58 @@ void forget_cpp_temps() {
   }
 }
 
+// Removes the new files of the outputs that wait to be put in place and
+// forgets them: the files they were to replace stay as they were.
+void forget_held_outputs() {
+  HeldSignals held;
+  for (HeldOutput& h : flio.held) {
+    if (h.temp == nullptr) continue;
+    ::unlink(h.temp);
+    std::free(h.temp);
+    std::free(h.target);
+    std::free(h.name);
+    h = HeldOutput{};
+  }
+}
+
+// An output closed whole while the run holds its outputs back: its new file
+// waits in a row of its own (the unit is released); false when no row is free.
+bool hold_new_file(fileunit& u) {
+  for (HeldOutput& h : flio.held) {
+    if (h.temp != nullptr) continue;
+    char* temp = ::strdup(u.temp);
+    char* target = ::strdup(u.target);
+    char* name = ::strdup(u.name);
+    HeldSignals held;
+    h = HeldOutput{temp, target, name};
+    drop_new_file(u, false);
+    return true;
+  }
+  return false;
+}
+
+// The INCLUDE file among those the run has read that is the same file as
+// path (an output's file), or null.
+const InputFile* include_named_by(const char* path) {
+  if (flio.includes.empty()) return nullptr;
+  int err = errno;
+  struct stat st;
+  bool there = ::stat(path, &st) == 0;
+  errno = err;
+  if (!there) return nullptr;
+  for (const InputFile& f : flio.includes)
+    if (f.dev == st.st_dev && f.ino == st.st_ino) return &f;
+  return nullptr;
+}
+
+// An output that is the same file as an INCLUDE file of the run ends the run
+// before any output is put in place.
+void refuse_include_output(const char* output, const InputFile& include) {
+  ikeepnoneonfatal();
+  tarvoerr("F-SAMEFILE",
+           std::string("\ncan't write to ") + output + ": it is the same file as INCLUDE file " + include.name);
+}
+
 void release_unit(fileunit& u) {
   drop_new_file(u);
   if (u.name != nullptr) qfree(u.name);
@@ -230,7 +297,9 @@ void end_outputs_at_exit() {
   for (int i = 1; i <= maxunits; ++i) {
     fileunit& u = flio.units[i];
     if (u.kind == FK_FREE || u.temp == nullptr) continue;
-    bool whole = u.keep_on_fatal_end && !flio.keep_none_on_fatal && !u.failed && u.fp != nullptr &&
+    // A run that holds its outputs back puts none in place when it fails.
+    bool whole = !flio.hold_placing && u.keep_on_fatal_end && !flio.keep_none_on_fatal && !u.failed &&
+                 u.fp != nullptr &&
                  std::fflush(u.fp) == 0 && std::ferror(u.fp) == 0;
     if (u.fp != nullptr && u.fp != stdout && u.fp != stderr) {
       if (std::fclose(u.fp) != 0) whole = false;
@@ -238,6 +307,7 @@ void end_outputs_at_exit() {
     }
     drop_new_file(u, !(whole && ::rename(u.temp, u.target) == 0));
   }
+  forget_held_outputs();
   forget_cpp_temps();
   forget_pending_temp();
 }
@@ -291,9 +361,14 @@ void flio_reset() {
     if (u.temp != nullptr) ::unlink(u.temp);
     u = fileunit{};
   }
+  forget_held_outputs();
   forget_cpp_temps();
   forget_pending_temp();
   flio.cpp_child = 0;
+  flio.hold_placing = false;
+  flio.includes.clear();
+  if (flio.real_stdout > 0) ::close(flio.real_stdout);
+  flio.real_stdout = 0;
   flio.keep_none_on_fatal = false;
   flio.pool = nullptr;
   flio.failedname.clear();
@@ -320,6 +395,8 @@ void flio_remove_temporaries() {
     flio.cpp_child = 0;
     errno = err;
   }
+  for (const HeldOutput& h : flio.held)
+    if (h.temp != nullptr) ::unlink(h.temp);
   for (const char* name : flio.cpp_temps)
     if (name != nullptr) ::unlink(name);
   if (const char* pending = flio.pending_temp) ::unlink(pending);
@@ -354,6 +431,20 @@ int txtopnstdout() {
 bool redirect_stdout(const char* name) {
   qlist* pool = flio_pool();
   if (flio.stdout_unit == 0) txtopnstdout();
+  fileunit& out = flio.units[flio.stdout_unit];
+  if (names_standard_output(name)) {
+    // The report stays where it goes, under the name given.
+    qfree(out.name);
+    out.name = qstore(pool, name);
+    flio.stdout_name = name;
+    return true;
+  }
+  // The standard output the run started with stays open for an output
+  // that names it.
+  if (flio.real_stdout == 0) {
+    int fd = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+    if (fd > 0) flio.real_stdout = fd;
+  }
   std::string target, temp;
   FILE* fp = open_beside(name, "w", target, temp);
   if (fp == nullptr) return false;
@@ -410,7 +501,9 @@ int iopen(const char* name, int mode, const char* ext, int bufsize) {
     if (!(mode & FM_TEXT)) fmode += 'b';
     // An output replaces its file only once it is whole; what is appended
     // to goes to the file itself.
-    if ((mode & FM_WRITE) && !append)
+    if ((mode & FM_WRITE) && names_standard_output(fname))
+      fp = open_standard_output();
+    else if ((mode & FM_WRITE) && !append)
       fp = open_beside(fname, fmode.c_str(), target, temp);
     else
       fp = std::fopen(fname.c_str(), fmode.c_str());
@@ -750,7 +843,11 @@ void iclose(int unit) {
     errf("@F-STMWRT", "\ncan't write to %s", u.name);
     return;
   }
-  if (replacing && ::rename(u.temp, u.target) != 0) {
+  if (replacing && flio.hold_placing) {
+    u.fp = nullptr;  // closed: a fatal end removes its new file
+    if (const InputFile* include = include_named_by(u.target)) refuse_include_output(u.name, *include);
+    if (!hold_new_file(u)) interr("iclose");
+  } else if (replacing && ::rename(u.temp, u.target) != 0) {
     u.fp = nullptr;
     u.failed = true;
     drop_new_file(u);
@@ -768,6 +865,65 @@ void iabandon(int unit) {
   if (u.fp != nullptr && u.fp != stdout && u.fp != stderr) std::fclose(u.fp);
   if (unit == flio.stdout_unit) flio.stdout_unit = 0;
   release_unit(u);
+}
+
+void iholdplacing() { flio.hold_placing = true; }
+
+void iplaceheld() {
+  flio.hold_placing = false;
+  const char* failed = nullptr;
+  int err = 0;
+  {
+    HeldSignals held;
+    for (HeldOutput& h : flio.held) {
+      if (h.temp == nullptr) continue;
+      if (::rename(h.temp, h.target) != 0) {
+        err = errno;
+        failed = h.name;
+        break;
+      }
+      std::free(h.temp);
+      std::free(h.target);
+      std::free(h.name);
+      h = HeldOutput{};
+    }
+  }
+  if (failed == nullptr) return;
+  // The outputs not yet in place go with the run's end.
+  std::string name = failed;
+  errno = err;
+  errf("@F-STMWRT", "\ncan't write to %s", name);
+}
+
+void inote_include(FILE* fp, const std::string& name) {
+  struct stat st;
+  int err = errno;
+  bool known = fp != nullptr && ::fstat(::fileno(fp), &st) == 0;
+  errno = err;
+  if (!known) return;
+  for (const InputFile& f : flio.includes)
+    if (f.dev == st.st_dev && f.ino == st.st_ino) return;  // checked when first met
+  flio.includes.push_back(InputFile{st.st_dev, st.st_ino, name});
+  const InputFile& include = flio.includes.back();
+  for (int i = 1; i <= maxunits; ++i) {
+    const fileunit& u = flio.units[i];
+    if (u.kind != FK_FREE && u.target != nullptr && include_named_by(u.target) == &include)
+      refuse_include_output(u.name, include);
+  }
+  for (const HeldOutput& h : flio.held)
+    if (h.temp != nullptr && include_named_by(h.target) == &include) refuse_include_output(h.name, include);
+}
+
+bool names_standard_output(const std::string& name) {
+  for (const char* own : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"})
+    if (name == own) return true;
+  int fd = flio.real_stdout > 0 ? flio.real_stdout : STDOUT_FILENO;
+  int err = errno;
+  struct stat out, st;
+  bool same = ::fstat(fd, &out) == 0 && ::stat(name.c_str(), &st) == 0 && out.st_dev == st.st_dev &&
+              out.st_ino == st.st_ino && (S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode));
+  errno = err;
+  return same;
 }
 
 void ikeeponfatal(int unit) { open_unit(unit, "ikeeponfatal").keep_on_fatal_end = true; }

@@ -7,7 +7,12 @@
 // ("NAME.XXXXXX") and renamed over it when it is closed whole, so that a run
 // that fails leaves the earlier file as it was; an interrupt, a termination
 // request or a hangup removes those new files before it ends the process.
+// While the run holds its outputs back (iholdplacing), an output closed whole
+// waits beside its file until the run has completed (iplaceheld), so that a
+// run that fails or is interrupted later leaves every earlier file as it was.
 #pragma once
+#include <sys/types.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -46,6 +51,21 @@ struct fileunit {
   bool failed;       // a write failed: the output is never put in place
 };
 
+// An output closed whole that waits to be put in place (heap copies; a free
+// row has no temp).
+struct HeldOutput {
+  char* temp;        // its new file
+  char* target;      // the file it replaces
+  char* name;        // the output as named, for messages
+};
+
+// A file the run reads besides its sources, known by device and file number.
+struct InputFile {
+  dev_t dev;
+  ino_t ino;
+  std::string name;
+};
+
 struct FlioState {
   fileunit units[maxunits + 1];  // entry 0 unused
   qlist* pool;                   // the "flio" pool (block headers on)
@@ -66,6 +86,12 @@ struct FlioState {
                                  // while a source goes through it (heap copies)
   int cpp_child;                 // the running preprocessor, leader of its own
                                  // process group (0: none runs)
+  bool hold_placing;             // outputs closed whole wait for iplaceheld
+  HeldOutput held[maxunits];     // those outputs, in the order closed
+  int real_stdout;               // a copy of the standard output the run
+                                 // started with, kept when -o points the
+                                 // standard output at the report (0: none)
+  std::vector<InputFile> includes;  // the INCLUDE files the run has read
 };
 extern FlioState flio;
 void flio_reset();  // close every unit, forget all state (tests)
@@ -87,10 +113,19 @@ void iseek(int unit, int64_t pos);   // bytes for kind 2, bits for kind 5
 int64_t itell(int unit);
 // Closes a unit; an output written beside its file is put in place then.
 void iclose(int unit);
+// From now on an output closed whole is not put in place at once: it waits
+// for iplaceheld. A run that ends before (a fatal message, a signal) removes
+// it, and the file it was to replace stays as it was.
+void iholdplacing();
+// Puts every output that waits in place, in the order closed, with the
+// ending signals held so that none lands between two of them; a rename that
+// fails is the fatal "can't write to" naming its output.
+void iplaceheld();
 // Closes an output and removes what it wrote: the earlier file stays.
 void iabandon(int unit);
 // A report: should the run end at a fatal message, what it holds is put in
-// place (unless a write to it failed); other outputs are then abandoned.
+// place (unless a write to it failed); other outputs are then abandoned. A
+// run that holds its outputs back (iholdplacing) puts none in place then.
 void ikeeponfatal(int unit);
 // From now on a fatal end puts no report in place either: every output of
 // the run is abandoned and every file it names stays as it was (an exhausted
@@ -102,6 +137,16 @@ void ikeepnoneonfatal();
 // afterwards. Async-signal-safe (the handler of SIGINT, SIGTERM and SIGHUP
 // calls it before the signal ends the process); the units stay as they are.
 void flio_remove_temporaries();
+// An INCLUDE file that the run has opened (fp) under name: no output of the
+// run may be that file. One that is (open now, or waiting to be put in
+// place) ends the run with the fatal "F-SAMEFILE" naming both, and no output
+// is put in place; an output opened later is checked against it (iopen).
+void inote_include(FILE* fp, const std::string& name);
+// Whether name is the standard output the run started with: "/dev/stdout",
+// "/dev/fd/1" or "/proc/self/fd/1", or the same file as it (a regular file
+// or a FIFO; a device such as /dev/null or a terminal only by those names).
+// iopen writes such an output to that standard output directly.
+bool names_standard_output(const std::string& name);
 // The file that the unit writes now: the new file of an output written beside
 // its file, else the unit's name.
 std::string getwrittenfn(int unit);

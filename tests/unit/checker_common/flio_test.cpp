@@ -268,7 +268,154 @@ TEST_F(FileUnits, RemovingTemporariesLeavesTheEarlierFiles) {
   EXPECT_EQ(names(), (std::vector<std::string>{"rep.txt", "src.f"}));
 }
 
+// The names of the files in the test's folder, sorted.
+static std::vector<std::string> folder_names(const std::string& dir) {
+  std::vector<std::string> all;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) all.push_back(e.path().filename());
+  std::sort(all.begin(), all.end());
+  return all;
+}
+
+// While the run holds its outputs back, an output closed whole waits beside
+// its file; iplaceheld puts every one in place, and an ending signal before
+// removes them all, the earlier files staying as they were.
+TEST_F(FileUnits, HeldOutputsWaitUntilTheRunHasCompleted) {
+  write_file("rep.txt", "earlier report");
+  write_file("db.tvx", "earlier database");
+  iholdplacing();
+  int out = txtopn(path("rep.txt").c_str(), FM_WRITE, nullptr);
+  int db = txtopn(path("db.tvx").c_str(), FM_WRITE, nullptr);
+  ASSERT_GT(out, 0);
+  ASSERT_GT(db, 0);
+  iwrite(out, "new report", 10);
+  iwrite(db, "new database", 12);
+  iclose(db);
+  iclose(out);
+  EXPECT_EQ(unitkind(out), FK_FREE);
+  EXPECT_EQ(read_file("rep.txt"), "earlier report");
+  EXPECT_EQ(read_file("db.tvx"), "earlier database");
+  EXPECT_EQ(folder_names(dir_).size(), 4u);  // the two files and their new files
+  iplaceheld();
+  EXPECT_EQ(folder_names(dir_), (std::vector<std::string>{"db.tvx", "rep.txt"}));
+  EXPECT_EQ(read_file("rep.txt"), "new report");
+  EXPECT_EQ(read_file("db.tvx"), "new database");
+  // Placing is over: the next output closed goes in place at once.
+  int again = txtopn(path("rep.txt").c_str(), FM_WRITE, nullptr);
+  iwrite(again, "third", 5);
+  iclose(again);
+  EXPECT_EQ(read_file("rep.txt"), "third");
+}
+
+TEST_F(FileUnits, AnEndingSignalRemovesTheHeldOutputs) {
+  write_file("deps.dep", "earlier dependencies");
+  iholdplacing();
+  int dep = txtopn(path("deps.dep").c_str(), FM_WRITE, nullptr);
+  int db = txtopn(path("db.tvx").c_str(), FM_WRITE, nullptr);
+  iwrite(dep, "a.f90: b.f90\n", 13);
+  iclose(dep);  // complete, waiting
+  EXPECT_EQ(folder_names(dir_).size(), 3u);
+  flio_remove_temporaries();
+  EXPECT_EQ(folder_names(dir_), (std::vector<std::string>{"deps.dep"}));
+  EXPECT_EQ(read_file("deps.dep"), "earlier dependencies");
+  iabandon(db);
+}
+
+// The standard output the run started with, by its own names or as the same
+// file; a device counts only by those names, as it takes any output.
+TEST_F(FileUnits, NamesOfTheStandardOutput) {
+  EXPECT_TRUE(names_standard_output("/dev/stdout"));
+  EXPECT_TRUE(names_standard_output("/dev/fd/1"));
+  EXPECT_TRUE(names_standard_output("/proc/self/fd/1"));
+  write_file("out.txt", "");
+  write_file("other.txt", "");
+  EXPECT_FALSE(names_standard_output(path("out.txt")));
+  std::fflush(stdout);
+  int saved = ::dup(STDOUT_FILENO);
+  ASSERT_GE(saved, 0);
+  int fd = ::open(path("out.txt").c_str(), O_WRONLY);
+  ASSERT_GE(fd, 0);
+  ::dup2(fd, STDOUT_FILENO);
+  ::close(fd);
+  bool same = names_standard_output(path("out.txt"));
+  bool other = names_standard_output(path("other.txt"));
+  int null = ::open("/dev/null", O_WRONLY);
+  ::dup2(null, STDOUT_FILENO);
+  ::close(null);
+  bool device = names_standard_output("/dev/null");
+  ::dup2(saved, STDOUT_FILENO);
+  ::close(saved);
+  EXPECT_TRUE(same);
+  EXPECT_FALSE(other);
+  EXPECT_FALSE(device);
+}
+
 using FileUnitsDeath = CommonTest;
+
+// A run that holds its outputs back and ends at a fatal message puts none
+// in place, not even a report: every earlier file stays, no new file is left.
+TEST_F(FileUnitsDeath, AFatalEndPutsNoHeldOutputInPlace) {
+  write_file("rep.txt", "earlier report");
+  write_file("deps.dep", "earlier dependencies");
+  std::string rep = path("rep.txt"), dep = path("deps.dep");
+  EXPECT_EXIT(
+      {
+        iholdplacing();
+        int d = txtopn(dep.c_str(), FM_WRITE, nullptr);
+        int r = txtopn(rep.c_str(), FM_WRITE, nullptr);
+        ikeeponfatal(r);
+        iwrite(d, "new", 3);
+        iwrite(r, "new", 3);
+        iclose(d);
+        errf("@F-STMWRT", "\ncan't write to %s", std::string("db.tvx"));
+      },
+      ::testing::ExitedWithCode(4), "can't write to db.tvx");
+  EXPECT_EQ(folder_names(dir_), (std::vector<std::string>{"deps.dep", "rep.txt"}));
+  EXPECT_EQ(read_file("rep.txt"), "earlier report");
+  EXPECT_EQ(read_file("deps.dep"), "earlier dependencies");
+}
+
+// An INCLUDE file that is the same file as an output open, or one waiting to
+// be put in place, ends the run; so does an output closed after the INCLUDE
+// file was read. Nothing is put in place.
+TEST_F(FileUnitsDeath, AnOutputThatIsAnIncludeFileIsRefused) {
+  write_file("inc.h", "      REAL B\n");
+  ASSERT_EQ(::symlink("inc.h", path("link.h").c_str()), 0);
+  std::string inc = path("inc.h"), link = path("link.h"), other = path("other.h");
+  write_file("other.h", "      REAL C\n");
+  auto include = [](const std::string& name) {
+    FILE* fp = std::fopen(name.c_str(), "r");
+    inote_include(fp, name);
+    std::fclose(fp);
+  };
+  EXPECT_EXIT(
+      {
+        iholdplacing();
+        int o = txtopn(link.c_str(), FM_WRITE, nullptr);
+        iwrite(o, "new", 3);
+        include(other);
+        include(inc);
+      },
+      ::testing::ExitedWithCode(4), "can't write to .*link.h: it is the same file as INCLUDE file .*inc.h");
+  EXPECT_EXIT(
+      {
+        iholdplacing();
+        int o = txtopn(inc.c_str(), FM_WRITE, nullptr);
+        iclose(o);
+        include(inc);
+      },
+      ::testing::ExitedWithCode(4), "can't write to .*inc.h: it is the same file as INCLUDE file .*inc.h");
+  EXPECT_EXIT(
+      {
+        iholdplacing();
+        include(inc);
+        int o = txtopn(inc.c_str(), FM_WRITE, nullptr);
+        iwrite(o, "new", 3);
+        iclose(o);
+      },
+      ::testing::ExitedWithCode(4), "can't write to .*inc.h: it is the same file as INCLUDE file .*inc.h");
+  EXPECT_EQ(folder_names(dir_), (std::vector<std::string>{"inc.h", "link.h", "other.h"}));
+  EXPECT_EQ(read_file("inc.h"), "      REAL B\n");
+}
 
 TEST_F(FileUnitsDeath, TheFiftyFirstUnitIsFatal) {
   EXPECT_EXIT(
