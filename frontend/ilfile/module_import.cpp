@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "frontend/base/diagnostics.h"
 #include "frontend/base/host.h"
@@ -28,14 +29,13 @@ constexpr int msg_module_name_required = 343;
 // 342 (it is not opened: a FIFO would hold the run up); no file at all, 341.
 FILE* open_module_file(const atom* name) {
   if (!host.module_dirs.head) catastrophe_here(msg_no_module_dir);
-  std::string path;
-  int open_errno = 0;
+  std::vector<path_tried> tried;
   for (dir_cell* d = host.module_dirs.head; d; d = d->next) {
-    path = module_file_path(d->name, name);
+    std::string path = module_file_path(d->name, name);
     if (exists_not_regular(path.c_str())) catastrophe_here(msg_bad_module_file);
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
-      open_errno = errno;
+      tried.push_back({path, errno});
       continue;
     }
     if (!is_regular_file(path.c_str())) {
@@ -44,8 +44,8 @@ FILE* open_module_file(const atom* name) {
     }
     return f;
   }
-  // The last path tried, and why it did not open.
-  catastrophe_opening(msg_cannot_open_module, path.c_str(), open_errno);
+  // Every path tried, and why it did not open.
+  catastrophe_opening_any(msg_cannot_open_module, tried);
 }
 
 bool same_name(const atom* a, const atom* b) {

@@ -61,7 +61,10 @@ inline int run(std::vector<std::string> words) {
     code = e.completion_code;
   }
   source_close_all();  // a run cut short leaves its files open
-  pools_reset();       // the run's memory goes back now, not at the next run
+  // Every record of the run goes back to the system, with the address range
+  // the records lay in: the next run starts as a process does, so that what
+  // a run does depends on its own input only.
+  pools_release();
   return code;
 }
 
