@@ -48,6 +48,10 @@ FILE* open_module_file(const atom* name) {
   catastrophe_opening_any(msg_cannot_open_module, tried);
 }
 
+// The module file being read: a catastrophe in the reader ends the run
+// before it is closed.
+FILE* module_being_read = nullptr;
+
 bool same_name(const atom* a, const atom* b) {
   if (!a || !b || !a->text || !b->text) return false;
   return a->length == b->length && std::memcmp(a->text, b->text, a->length) == 0;
@@ -194,12 +198,17 @@ bool usable_module(const symbol_entry* module_symbol) {
   return true;
 }
 
+void module_file_close_unfinished() {
+  if (module_being_read) std::fclose(module_being_read);
+  module_being_read = nullptr;
+}
+
 symbol_entry* use_module(symbol_entry* module_symbol, name_pos_record name) {
   scope_push(sk_module_import);
   if (!module_symbol) {
-    FILE* f = open_module_file(name.name);
-    il_header* h = il_read(f, module_atom_allocate, module_symbol_import);
-    std::fclose(f);
+    module_being_read = open_module_file(name.name);
+    il_header* h = il_read(module_being_read, module_atom_allocate, module_symbol_import);
+    module_file_close_unfinished();
     object* module = module_of_file(h, name.name);
     module_symbol = symbol_create(sym_module, name.name, name.pos, 0);
     // Like a module of the source, the symbol is the global record of its
