@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 #include "checker/common/error.h"
 #include "checker/common/flio.h"
@@ -18,10 +20,8 @@
 #include "checker/base/source.h"
 #include "checker/base/symbols.h"
 
-// A node of a name table: a binary search tree in byte order of the names.
+// A node of a name table.
 struct tvx_node {
-  tvx_node* left;
-  tvx_node* right;
   uint8_t kind;        // 3 source file, 1 subroutine or program, 2 function
   bool written;        // its so# or ro# line is written
   bool rloc;           // its rloc line is written
@@ -31,11 +31,33 @@ struct tvx_node {
   char* name;          // at most 255 characters
 };
 
+// A name table: its nodes by name (the node's own copy). Hashed, not a
+// search tree: names come in order (a project's files, one routine each),
+// which would make a tree a list walked for every statement and call.
+struct tvx_table {
+  std::unordered_map<std::string_view, tvx_node*> nodes;
+};
+
 TvxState tvxstate{};
 
 namespace {
 
 constexpr size_t max_tvx_name = 255;
+
+// The source-file id found for the file read at each INCLUDE level (0: the
+// main file), with the name it was found for, so that the statements of a
+// file look its name up in the table once. Ids change only when a file is
+// registered: that forgets them all.
+struct TvxFileIds {
+  std::string name[MAX_INCLUDE + 1];
+  int32_t id[MAX_INCLUDE + 1];
+  bool known[MAX_INCLUDE + 1];
+};
+TvxFileIds file_ids;
+
+void forget_file_ids() {
+  for (bool& k : file_ids.known) k = false;
+}
 
 // One item of the database; the format is checked against its arguments.
 __attribute__((format(printf, 1, 2))) void out(const char* fmt, ...) {
@@ -52,42 +74,36 @@ tvx_node* new_node(const char* name) {
   return n;
 }
 
-// The node of name in the table with that root, or null.
-tvx_node* lookup(tvx_node* root, const char* name) {
-  if (root == nullptr) interr("16386");
+// The key of a name in a table: its first 255 characters.
+std::string_view table_key(tvx_table* table, const char* name) {
+  if (table == nullptr) interr("16386");
   if (name == nullptr || name[0] == '\0') interr("16385");
   size_t len = std::strlen(name);
-  std::string key(name, len > max_tvx_name ? max_tvx_name : len);
-  tvx_node* n = root->right;
-  while (n != nullptr) {
-    int c = std::strcmp(key.c_str(), n->name);
-    if (c == 0) return n;
-    n = c < 0 ? n->left : n->right;
-  }
-  return nullptr;
+  return std::string_view(name, len > max_tvx_name ? max_tvx_name : len);
+}
+
+// The node of name in the table, or null.
+tvx_node* lookup(tvx_table* table, const char* name) {
+  std::string_view key = table_key(table, name);
+  auto found = table->nodes.find(key);
+  return found != table->nodes.end() ? found->second : nullptr;
 }
 
 // Adds name to the table; a name already there is a fatal error.
-tvx_node* add(tvx_node* root, const char* name) {
-  if (root == nullptr) interr("16386");
-  if (name == nullptr || name[0] == '\0') interr("16385");
+tvx_node* add(tvx_table* table, const char* name) {
+  table_key(table, name);
   tvx_node* node = new_node(name);
-  tvx_node** link = &root->right;
-  while (*link != nullptr) {
-    int c = std::strcmp(node->name, (*link)->name);
-    if (c == 0) {
-      tarvoerr("F-TVXMULDEF", std::string("Multiply-defined symbol: ") + node->name);
-      return *link;
-    }
-    link = c < 0 ? &(*link)->left : &(*link)->right;
+  auto [at, added] = table->nodes.emplace(std::string_view(node->name), node);
+  if (!added) {
+    tarvoerr("F-TVXMULDEF", std::string("Multiply-defined symbol: ") + node->name);
+    return at->second;
   }
-  *link = node;
   return node;
 }
 
-tvx_node* find_or_add(tvx_node* root, const char* name) {
-  tvx_node* n = lookup(root, name);
-  return n != nullptr ? n : add(root, name);
+tvx_node* find_or_add(tvx_table* table, const char* name) {
+  tvx_node* n = lookup(table, name);
+  return n != nullptr ? n : add(table, name);
 }
 
 const char* kind_word(const char* kind) {
@@ -203,8 +219,11 @@ const char* enclosing_module() {
 
 void tvx_reset() {
   if (tvxstate.unit != 0 && unitkind(tvxstate.unit) != FK_FREE) iabandon(tvxstate.unit);
+  delete tvxstate.VTVX_TabSrcFiles;
+  delete tvxstate.VTVX_TabRoutines;
   if (tvxstate.pool != nullptr) qdestroy(tvxstate.pool);
   tvxstate = TvxState{};
+  forget_file_ids();
 }
 
 void CTVX_Init(const char* filename) {
@@ -220,8 +239,8 @@ void CTVX_Init(const char* filename) {
   tvxstate.VTVX_Stream = myfpno(unit);
   std::fprintf(tvxstate.VTVX_Stream, "%s\n", "<TVX 3.0>\nlang fortran");
   tvxstate.pool = qcreate(0, "tvx");
-  tvxstate.VTVX_TabSrcFiles = qnew<tvx_node>(tvxstate.pool);
-  tvxstate.VTVX_TabRoutines = qnew<tvx_node>(tvxstate.pool);
+  tvxstate.VTVX_TabSrcFiles = new tvx_table;
+  tvxstate.VTVX_TabRoutines = new tvx_table;
   tvxstate.VTVX_Init = true;
 }
 
@@ -239,6 +258,7 @@ void CTVX_SrcOpen(const char* filename) {
   // in the first pass, so that positions still name their files.
   bool registering = an.pass == 0 || (an.pass == 1 && !an.mkdep_opt);
   if (!tvxstate.VTVX_Init || !registering || filename == nullptr || filename[0] == '\0') return;
+  forget_file_ids();
   tvx_node* n = find_or_add(tvxstate.VTVX_TabSrcFiles, filename);
   n->kind = 3;
   n->id = ++tvxstate.VTVX_NumSrcFiles;
@@ -251,11 +271,15 @@ int32_t CTVX_GetCurrentFileId() {
   // The file of the current statement's first line: an INCLUDE file has
   // its own source-file id.
   int32_t level = rsrc.lincnt > 0 ? stmtlines.inclev[0] : rsrc.inclev;
-  const std::string& name =
-      level > 0 && level <= MAX_INCLUDE ? rsrc.inc[level].name : rsrc.filename;
+  if (level < 0 || level > MAX_INCLUDE) level = 0;
+  const std::string& name = level > 0 ? rsrc.inc[level].name : rsrc.filename;
   if (name.empty()) return -1;
+  if (file_ids.known[level] && file_ids.name[level] == name) return file_ids.id[level];
   const tvx_node* n = lookup(tvxstate.VTVX_TabSrcFiles, name.c_str());
-  return n != nullptr ? n->id : -1;
+  file_ids.name[level] = name;
+  file_ids.id[level] = n != nullptr ? n->id : -1;
+  file_ids.known[level] = true;
+  return file_ids.id[level];
 }
 
 void CTVX_SubStart(const char* name) { CTVX_UnitStart(name, 1); }

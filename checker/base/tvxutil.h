@@ -13,6 +13,7 @@
 struct locsym;
 struct qlist;
 struct tvx_node;
+struct tvx_table;
 
 // One statement record of the chain.
 struct tvx_statement {
@@ -34,8 +35,8 @@ struct TvxState {
   std::FILE* VTVX_Stream;           // the database file's stream
   int unit;                         // its file unit, put in place when closed
   qlist* pool;                      // "tvx": table nodes and statement records
-  tvx_node* VTVX_TabSrcFiles;       // root of the source-file table
-  tvx_node* VTVX_TabRoutines;       // root of the routine table
+  tvx_table* VTVX_TabSrcFiles;      // the source-file table
+  tvx_table* VTVX_TabRoutines;      // the routine table
   int32_t VTVX_NumSrcFiles;         // ids given so far
   int32_t VTVX_NumRoutines;
   tvx_node* routine;                // the routine item open now

@@ -204,16 +204,38 @@ void catastrophe_opening(int msg, const char* path, int err, diag_args args) {
   catastrophe_naming(msg, path, open_failure_cause(path, err), args);
 }
 
+namespace {
+
+// A path and why it did not open, as messages show them: "path" (cause).
+std::string path_with_cause(const char* path, std::string_view cause) {
+  return std::string("\"") + path + "\" (" + std::string(cause) + ")";
+}
+
+[[noreturn]] void catastrophe_text(const std::string& text) {
+  report_diagnostic("%s", err_pos, sev_catastrophe, {text});
+  exit_with_hook(sev_catastrophe);  // not reached
+}
+
+}  // namespace
+
 void catastrophe_naming(int msg, const char* path, std::string_view cause, diag_args args) {
   std::string text = format_message(error_text(msg), args);
   // A text with a place for the file name has it already.
   if (std::string_view(error_text(msg)).find("%s") == std::string_view::npos)
-    text += std::string(": \"") + path + "\"";
-  text += " (";
-  text += cause;
-  text += ")";
-  report_diagnostic("%s", err_pos, sev_catastrophe, {text});
-  exit_with_hook(sev_catastrophe);  // not reached
+    text += std::string(": ") + path_with_cause(path, cause);
+  else
+    text += " (" + std::string(cause) + ")";
+  catastrophe_text(text);
+}
+
+void catastrophe_opening_any(int msg, const std::vector<path_tried>& tried) {
+  std::string text = format_message(error_text(msg), {});
+  const char* separator = ": ";
+  for (const path_tried& t : tried) {
+    text += separator + path_with_cause(t.path.c_str(), open_failure_cause(t.path.c_str(), t.err));
+    separator = ", ";
+  }
+  catastrophe_text(text);
 }
 
 void command_line_error_opening(const char* format, const char* path, int err) {

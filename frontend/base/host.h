@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "frontend/base/diagnostics.h"
 
@@ -90,6 +91,13 @@ std::string open_failure_cause(const char* path, int err);
 // The same with a cause of the caller's own.
 [[noreturn]] void catastrophe_naming(int msg, const char* path, std::string_view cause,
                                      diag_args args = {});
+// The same for a file looked for along several folders: every path tried,
+// in order, each with why it did not open.
+struct path_tried {
+  std::string path;
+  int err;  // errno of the failed open
+};
+[[noreturn]] void catastrophe_opening_any(int msg, const std::vector<path_tried>& tried);
 // The same for a command-line error: format names the file with its "%s".
 [[noreturn]] void command_line_error_opening(const char* format, const char* path, int err);
 // Opens for reading ("rb" or "r"), reporting through the flags; null on failure.

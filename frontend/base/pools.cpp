@@ -280,8 +280,9 @@ constexpr size_t out_of_memory_reserve_size = size_t{1} << 20;
 // Every failed operator new: the catastrophic error "out of memory" and its
 // exit status, never an uncaught exception. A second failure while that is
 // reported ends the run at once with the same words and status.
+bool reporting_failed_new = false;
 void on_failed_new() {
-  static bool reporting = false;
+  bool& reporting = reporting_failed_new;
   if (reporting) {
     static const char text[] = "out of memory\n";
     ssize_t ignored = write(STDERR_FILENO, text, sizeof text - 1);
@@ -297,6 +298,7 @@ void on_failed_new() {
 
 void pools_reset() {
   if (!out_of_memory_reserve) out_of_memory_reserve = std::malloc(out_of_memory_reserve_size);
+  reporting_failed_new = false;
   std::set_new_handler(on_failed_new);
   if (pools.table) {
     for (int k = 0; k <= pools.highest; ++k) pool_free_all(k);
@@ -304,6 +306,16 @@ void pools_reset() {
   pools.highest = 0;
   current_pool = 0;
   open_pool(0);
+}
+
+void pools_release() {
+  if (region.start) munmap(region.start, region.size);
+  region = Region{};
+  pool_region_start = nullptr;
+  pool_region_bytes = 0;
+  std::free(pools.table);
+  pools = PoolState{};
+  current_pool = 0;
 }
 
 int new_pool() {

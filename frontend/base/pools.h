@@ -12,6 +12,12 @@
 extern int current_pool;  // the pool pool_alloc_zeroed allocates from
 
 void pools_reset();                       // forget all pools, open pool 0
+// Gives all the pools' memory back to the system, with the address range it
+// lay in and the blocks kept for reuse, as the end of the process does: a
+// process that runs compilations one after another (a fuzz target) calls it
+// after each, so that none leaves anything to the next; pools_reset opens
+// the pools again.
+void pools_release();
 int new_pool();                           // open the next pool number
 void* pool_alloc(int pool, size_t n);     // n rounded up to a multiple of 8
 void* pool_alloc_zeroed(size_t n);        // from current_pool, cleared

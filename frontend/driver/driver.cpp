@@ -26,11 +26,15 @@
 #include "frontend/model/types.h"
 #include "frontend/model/attributes.h"
 #include "frontend/parser/block_stack.h"
+#include "frontend/parser/expressions.h"
 #include "frontend/parser/io_statements.h"
 #include "frontend/parser/other_spec_statements.h"
 #include "frontend/parser/program_units.h"
 #include "frontend/parser/statement_loop.h"
+#include "frontend/parser/type_specifiers.h"
+#include "frontend/semantics/constant_eval.h"
 #include "frontend/semantics/procedure_refs.h"
+#include "frontend/semantics/storage_association.h"
 #include "frontend/semantics/unit_pass.h"
 
 namespace {
@@ -307,6 +311,13 @@ void init_compilation() {
   // Step 7.
   attr_matrix_reset();
   spec_statements_reset();
+  // What a compilation that ended at a catastrophe left half done (an open
+  // type definition, EQUIVALENCE groups of its last unit, a running implied
+  // sum or array constructor) is not the next compilation's in one process.
+  type_spec_reset();
+  storage_state_reset();
+  const_eval_reset();
+  expr_state = ExpressionState{};
 }
 
 void reset_program_unit_state() {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "frontend/base/diagnostics.h"
 #include "frontend/base/host.h"
@@ -28,14 +29,13 @@ constexpr int msg_module_name_required = 343;
 // 342 (it is not opened: a FIFO would hold the run up); no file at all, 341.
 FILE* open_module_file(const atom* name) {
   if (!host.module_dirs.head) catastrophe_here(msg_no_module_dir);
-  std::string path;
-  int open_errno = 0;
+  std::vector<path_tried> tried;
   for (dir_cell* d = host.module_dirs.head; d; d = d->next) {
-    path = module_file_path(d->name, name);
+    std::string path = module_file_path(d->name, name);
     if (exists_not_regular(path.c_str())) catastrophe_here(msg_bad_module_file);
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
-      open_errno = errno;
+      tried.push_back({path, errno});
       continue;
     }
     if (!is_regular_file(path.c_str())) {
@@ -45,9 +45,13 @@ FILE* open_module_file(const atom* name) {
     note_file_read(f, true);
     return f;
   }
-  // The last path tried, and why it did not open.
-  catastrophe_opening(msg_cannot_open_module, path.c_str(), open_errno);
+  // Every path tried, and why it did not open.
+  catastrophe_opening_any(msg_cannot_open_module, tried);
 }
+
+// The module file being read: a catastrophe in the reader ends the run
+// before it is closed.
+FILE* module_being_read = nullptr;
 
 bool same_name(const atom* a, const atom* b) {
   if (!a || !b || !a->text || !b->text) return false;
@@ -195,12 +199,17 @@ bool usable_module(const symbol_entry* module_symbol) {
   return true;
 }
 
+void module_file_close_unfinished() {
+  if (module_being_read) std::fclose(module_being_read);
+  module_being_read = nullptr;
+}
+
 symbol_entry* use_module(symbol_entry* module_symbol, name_pos_record name) {
   scope_push(sk_module_import);
   if (!module_symbol) {
-    FILE* f = open_module_file(name.name);
-    il_header* h = il_read(f, module_atom_allocate, module_symbol_import);
-    std::fclose(f);
+    module_being_read = open_module_file(name.name);
+    il_header* h = il_read(module_being_read, module_atom_allocate, module_symbol_import);
+    module_file_close_unfinished();
     object* module = module_of_file(h, name.name);
     module_symbol = symbol_create(sym_module, name.name, name.pos, 0);
     // Like a module of the source, the symbol is the global record of its

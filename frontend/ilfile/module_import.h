@@ -13,6 +13,11 @@
 // found or read ends the run; a symbol of another class is error 343.
 symbol_entry* use_module(symbol_entry* module_symbol, name_pos_record name);
 
+// Closes the module file whose reading a catastrophe cut short (the end of
+// the run: a process that runs compilations one after another closes it
+// before the next, as it closes the source files).
+void module_file_close_unfinished();
+
 // Whether a module symbol can be used: class 13 and not a module whose
 // definition is still open.
 bool usable_module(const symbol_entry* module_symbol);

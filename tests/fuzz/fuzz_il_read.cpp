@@ -39,10 +39,18 @@ std::string written(il_header* header) {
   return text;
 }
 
+// The pools of one input: opened as a fresh process has them and given
+// back whole at its end, so that what an input does depends on its own
+// bytes only.
+struct InputPools {
+  InputPools() { pools_reset(); }
+  ~InputPools() { pools_release(); }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  pools_reset();
+  InputPools input_pools;
   diagnostics_reset();
   il_read_result r = il_read_buffer(data, size, plain_atom, count_symbol);
   if (r.status != il_read_ok) return 0;

@@ -61,8 +61,9 @@ int run_capturing_stderr(const std::vector<std::string>& words, std::string* pri
 }
 
 // Whether the run ended at "out of memory" and at nothing else: a module
-// file may ask for more records than a compilation may hold, and the records
-// of the runs before it, in one process, count too. The message must be the
+// file may ask for more records than a compilation may hold (each run starts
+// with the pools of a fresh process, so nothing of the runs before it
+// counts). The message must be the
 // last line printed and the run's only fatal one, so that a wrong message at
 // the USE followed by, or following, an "out of memory" still traps.
 bool ran_out_of_memory(const std::string& printed) {

@@ -3,6 +3,7 @@
 // hook, which throws, so that the next input starts a fresh run; an internal
 // error traps (a fault of the front end, as a crash is).
 #pragma once
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include "frontend/base/host.h"
 #include "frontend/base/pools.h"
 #include "frontend/driver/driver.h"
+#include "frontend/ilfile/module_import.h"
 #include "frontend/lexer/source_input.h"
 #include "tests/fuzz/temp_folder.h"
 
@@ -40,6 +42,17 @@ inline std::string make_work_folder(const char* prefix) {
   return f;
 }
 
+// The files the process has open, or -1 where the system does not list them.
+inline int open_file_count() {
+  DIR* d = opendir("/proc/self/fd");
+  if (!d) return -1;
+  int n = 0;
+  while (dirent* e = readdir(d))
+    if (e->d_name[0] != '.') ++n;
+  closedir(d);
+  return n - 1;  // not the listing's own
+}
+
 // Runs srcfront on the command-line words (the program name first) and
 // returns the completion code the run ended with (-1 when the compilation
 // returned without going through the exit routine).
@@ -48,6 +61,7 @@ inline int run(std::vector<std::string> words) {
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
 
+  int open_before = open_file_count();
   diagnostics_reset();
   driver_options_reset();
   host_reset();
@@ -61,7 +75,15 @@ inline int run(std::vector<std::string> words) {
     code = e.completion_code;
   }
   source_close_all();  // a run cut short leaves its files open
-  pools_reset();       // the run's memory goes back now, not at the next run
+  module_file_close_unfinished();
+  // A file the run left open would count against every later run (their
+  // opens fail once the process has as many as it may): it traps here, at
+  // the input that left it.
+  if (open_before >= 0 && open_file_count() > open_before) __builtin_trap();
+  // Every record of the run goes back to the system, with the address range
+  // the records lay in: the next run starts as a process does, so that what
+  // a run does depends on its own input only.
+  pools_release();
   return code;
 }
 

@@ -128,6 +128,38 @@ TEST(Pools, LargeBlocksGivenBackAreUsedAgainCleared) {
   EXPECT_EQ(smaller[0], 0);
 }
 
+// A release gives back the address range with every block set aside, so
+// that the pools opened again stand as in a new process: a block of a size
+// given back before is not handed out again, but taken where a first
+// compilation would take it.
+TEST(Pools, ReleaseLeavesNothingToTheNextCompilation) {
+  pools_release();
+  EXPECT_EQ(pool_region_start, nullptr);
+  EXPECT_EQ(pool_region_bytes, 0u);
+  pools_reset();
+  auto offset = [](const void* p) { return static_cast<const char*>(p) - pool_region_start; };
+  auto fresh = offset(pool_alloc(new_pool(), 100000));
+
+  pools_release();
+  pools_reset();
+  pool_alloc(new_pool(), 300000);
+  auto* before = pool_alloc(new_pool(), 100000);
+  EXPECT_NE(offset(before), fresh);
+  pools_reset();  // both blocks set aside for reuse
+  EXPECT_EQ(pool_alloc(new_pool(), 100000), before);
+
+  pools_release();
+  EXPECT_EQ(pool_region_start, nullptr);
+  EXPECT_FALSE(pool_first_chunk(0).present);
+  EXPECT_EQ(free_chunk_count(), 0u);
+  pools_reset();
+  ASSERT_NE(pool_region_start, nullptr);
+  auto* again = static_cast<uint8_t*>(pool_alloc(new_pool(), 100000));
+  EXPECT_EQ(offset(again), fresh);
+  EXPECT_EQ(again[0] + again[99999], 0);
+  pools_reset();
+}
+
 TEST(Pools, FreedPoolAllocatesAgain) {
   pools_reset();
   int p = new_pool();

@@ -29,6 +29,7 @@ class TvxTest : public ::testing::Test {
     an.lpass = 1;
     an.mkdep_opt = 1;  // a dependency pass runs
     rsrc.lincnt = 0;
+    rsrc.inclev = 0;
     Status.scope_level = 1;
     sym_ = locsym{};
     sym_.name = name_;
@@ -43,6 +44,7 @@ class TvxTest : public ::testing::Test {
   }
   void TearDown() override {
     tvx_reset();
+    rsrc.inclev = 0;
     an.mkdep_opt = 0;
     prgnam = nullptr;
     Status.scope_level = 0;
@@ -154,6 +156,43 @@ TEST_F(TvxTest, SourceFilesAreRegisteredInPassZeroOnly) {
   EXPECT_EQ(CTVX_GetCurrentFileId(), 4);
   rsrc.filename = "c.f90";
   EXPECT_EQ(CTVX_GetCurrentFileId(), -1);
+}
+
+// The id of the file read is kept while its statements come, for each
+// INCLUDE level; a file registered again takes its new id from then on.
+TEST_F(TvxTest, CurrentFileIdFollowsIncludeLevelsAndRegistration) {
+  EXPECT_EQ(CTVX_GetCurrentFileId(), 1);
+  an.pass = 0;
+  CTVX_SrcOpen("inc.h");  // so#2
+  CTVX_SrcOpen("t.f90");  // met again: so#3
+  an.pass = 1;
+  EXPECT_EQ(CTVX_GetCurrentFileId(), 3);
+  EXPECT_EQ(CTVX_GetCurrentFileId(), 3);
+  rsrc.inclev = 1;
+  rsrc.inc[1].name = "inc.h";
+  EXPECT_EQ(CTVX_GetCurrentFileId(), 2);
+  rsrc.inclev = 2;
+  rsrc.inc[2].name = "other.h";  // never registered
+  EXPECT_EQ(CTVX_GetCurrentFileId(), -1);
+  rsrc.inclev = 0;
+  EXPECT_EQ(CTVX_GetCurrentFileId(), 3);
+  rsrc.filename = "u.f90";  // the next file, not registered
+  EXPECT_EQ(CTVX_GetCurrentFileId(), -1);
+  an.pass = 0;
+  CTVX_SrcOpen("u.f90");  // so#4
+  an.pass = 1;
+  EXPECT_EQ(CTVX_GetCurrentFileId(), 4);
+  // Names are kept to 255 characters: two that differ only after those are one.
+  std::string long_name = std::string(260, 'd') + "/a.f";
+  an.pass = 0;
+  CTVX_SrcOpen(long_name.c_str());  // so#5
+  an.pass = 1;
+  rsrc.filename = std::string(260, 'd') + "/b.f";
+  EXPECT_EQ(CTVX_GetCurrentFileId(), 5);
+  EXPECT_EQ(body(), "\nso#2 inc.h\n\n\nso#3 t.f90\n\n\nso#4 u.f90\n\n\nso#5 " +
+                        std::string(255, 'd') + "\n\n");
+  rsrc.inc[1].name.clear();
+  rsrc.inc[2].name.clear();
 }
 
 TEST_F(TvxTest, WithoutADependencyPassTheFirstPassRegisters) {

@@ -1,0 +1,4 @@
+program p
+  use stats
+  print *, mean
+end program p
