@@ -11,7 +11,7 @@
 
 extern int current_pool;  // the pool pool_alloc_zeroed allocates from
 
-void pools_reset();                       // forget all pools, open pool 0
+void pools_reset();                       // forget all pools and their blocks, open pool 0
 int new_pool();                           // open the next pool number
 void* pool_alloc(int pool, size_t n);     // n rounded up to a multiple of 8
 void* pool_alloc_zeroed(size_t n);        // from current_pool, cleared
