@@ -86,6 +86,25 @@ void build_body(scope* sc, object* result, expr_node* value, source_pos_record p
   block->last_statement = ret;
 }
 
+// Whether the body's check waits for the host's END: the body calls a name
+// that no host has declared yet (which a procedure the host contains, or
+// its module, defined further on may still turn out to be; checked now, it
+// would become an external procedure), or a statement function whose own
+// check waits. The host's checks then reach the statement function.
+bool check_waits_for_host(int level, const object* routine) {
+  for (symbol_entry* s = scope_at(level).sym_head; s; s = s->next_same_level) {
+    if (s->cls != sym_host_link || !(s->flags & symf_proc_ref)) continue;
+    const symbol_entry* named = symbol_named_by(s);
+    if (!named) return true;
+    if (named->cls == sym_undeclared && !symbol_names_array(named)) return true;
+    if (named->cls == sym_stmt_function) {
+      auto* other = static_cast<const object*>(named->entity.get());
+      if (other && other != routine && !(other->header & il_check_mark)) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 // name ( [dummy {, dummy}] ) = expression
@@ -113,8 +132,10 @@ int parse_stmt_function() {
     skip_to_end_of_statement();
   }
   build_body(sc, r, value, np.pos);
+  bool wait = check_waits_for_host(symtab.cur_scope, routine);
   end_program_unit();
   units.cur_unit_kind = saved_kind;
+  if (wait) return ok;
   int checked = routine ? check_entity_decl(routine) : 0;
   return ok ? checked : 0;
 }
