@@ -101,6 +101,45 @@ contains
   end function scaled
 end module shapes
 
+! A module procedure that a generic interface and a defined operator name
+! before it is defined, called by its own name, through the generic and
+! through the operator.
+module norms
+  implicit none
+  type :: vec
+    real :: x, y
+  end type vec
+  interface norm
+    module procedure norm_r, norm_v
+  end interface
+  interface operator(.dot.)
+    module procedure dot_v
+  end interface
+contains
+  subroutine report(a0, v, w, d)
+    real, intent(in) :: a0
+    type(vec), intent(in) :: v, w
+    real, intent(out) :: d
+    real :: sf, sg, sh, a
+    sf(a) = norm_r(a) + 1.0
+    sg(a) = norm(a) * norm(v)
+    sh(a) = a + (v .dot. w)
+    d = sf(a0) + sg(a0) + sh(a0)
+  end subroutine report
+  real function norm_r(r)
+    real, intent(in) :: r
+    norm_r = abs(r)
+  end function norm_r
+  real function norm_v(v)
+    type(vec), intent(in) :: v
+    norm_v = sqrt(v%x**2 + v%y**2)
+  end function norm_v
+  real function dot_v(v, w)
+    type(vec), intent(in) :: v, w
+    dot_v = v%x*w%x + v%y*w%y
+  end function dot_v
+end module norms
+
 subroutine declared_external(x, y)
   real, intent(in) :: x
   real, intent(out) :: y
