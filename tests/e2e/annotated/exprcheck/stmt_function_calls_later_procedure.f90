@@ -140,6 +140,30 @@ contains
   end function dot_v
 end module norms
 
+! The same wrong argument gives the same message whether the module
+! procedure stands before the statement function or after it.
+module order
+  implicit none
+contains
+  real function early(u)
+    real, intent(in) :: u
+    early = u
+  end function early
+  subroutine user(y)
+    real, intent(out) :: y
+    real :: sa, sb, t
+! expect(23): error: incompatible argument for the procedure EARLY
+    sa(t) = t + early(1)
+! expect(22): error: incompatible argument for the procedure LATE
+    sb(t) = t + late(1)
+    y = sa(1.0) + sb(1.0)
+  end subroutine user
+  real function late(u)
+    real, intent(in) :: u
+    late = u
+  end function late
+end module order
+
 subroutine declared_external(x, y)
   real, intent(in) :: x
   real, intent(out) :: y
@@ -173,13 +197,17 @@ end subroutine typed_before
 subroutine wrong_arguments(a, y)
   real, intent(in) :: a(3)
   real, intent(out) :: y
-  real :: g1, g2, g3, t
+  real :: g1, g2, g3, g4, t
 ! expect(20): error: incompatible argument for the procedure NEXT
   g1(t) = t + next(1)
 ! expect(20): error: processing array-valued expressions is not allowed
   g2(t) = t + sum3(a)
 ! expect(15): error: too few arguments for the procedure PAIR
   g3(t) = t + pair(t)
+! Called nowhere, it is checked all the same.
+! expect(3): warning: statement function "G4" declared and never referenced
+! expect(20): error: incompatible argument for the procedure NEXT
+  g4(t) = t + next(2)
   y = g1(1.0) + g2(1.0) + g3(1.0)
 contains
   real function next(u)
