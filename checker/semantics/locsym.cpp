@@ -834,6 +834,7 @@ void locsym_reset() {
   assoc_mark = 0;
   PrintImptypMsg = 1;
   arglist_unit_reset();
+  prgunit_reset();
   Status = UnitStatus{};
   prgnam = nullptr;
   Scope = ScopeOne;

@@ -159,6 +159,8 @@ struct UnkArg {
 };
 // The unit's passes in the order they were met.
 const UnkArg* unkarg_head();
+// Forgets the passes and the hosts' saved results of the run (locsym_reset).
+void prgunit_reset();
 // Consistency check of every pointer of the local table (pool sanity mode).
 void checkloc(const char* caller);
 void* hiddenargs(const locsym* sym);

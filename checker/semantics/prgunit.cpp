@@ -571,6 +571,11 @@ bool is_unit_dummy(const locsym* arg) {
 }
 const UnkArg* unkarg_head() { return unk.unkhead; }
 
+void prgunit_reset() {
+  saved.count = 0;
+  unk = UnknownArgs{};
+}
+
 void dummypass(locsym* proc, locsym* arg, int32_t word) {
   if (proc == nullptr || arg == nullptr || (arg->attrib & 0x1000000u)) return;
   if (instatfunc()) {

@@ -57,7 +57,8 @@ bool is_whole_block(pool_chunk* c) { return c->size != 0 && c->size == c->end; }
 // A whole block that the pools give back is kept aside and handed out again,
 // zero-filled, for the next new block of its size (a large one also for a
 // somewhat smaller block); a large one gives its pages back to the system
-// meanwhile, and the range's newest block its room in the range.
+// meanwhile, and the range's newest block its room in the range. A reset
+// drops every block and hands the range out from its start again.
 constexpr size_t slice_size = size_t{32} << 20;
 constexpr size_t huge_page = size_t{2} << 20;
 constexpr size_t page = 4096;
@@ -67,6 +68,7 @@ constexpr size_t smallest_region = size_t{256} << 20;
 struct Region {
   char* start = nullptr;        // the reserved range; null until the first block
   size_t size = 0;              // its bytes
+  size_t first = 0;             // bytes from start to the first block
   size_t opened = 0;            // bytes from start made accessible
   size_t used = 0;              // bytes from start handed out as blocks
   struct Spare {
@@ -126,7 +128,7 @@ bool reserve_region() {
     auto first = (reinterpret_cast<uintptr_t>(m) + huge_page) & ~(huge_page - 1);
     region.start = static_cast<char*>(m);
     region.size = size;
-    region.opened = region.used = first - reinterpret_cast<uintptr_t>(m);
+    region.first = region.opened = region.used = first - reinterpret_cast<uintptr_t>(m);
     pool_region_start = region.start;
     pool_region_bytes = size;
     return true;
@@ -300,8 +302,15 @@ void pools_reset() {
   if (!out_of_memory_reserve) out_of_memory_reserve = std::malloc(out_of_memory_reserve_size);
   reporting_failed_new = false;
   std::set_new_handler(on_failed_new);
-  if (pools.table) {
-    for (int k = 0; k <= pools.highest; ++k) pool_free_all(k);
+  // Every block goes, with the pools that held them, the free chunks and
+  // the blocks kept aside for reuse: the range is handed out from its start
+  // again, its used part reading as zero, as on the first reset.
+  if (pools.table) std::memset(pools.table, 0, pools.capacity * sizeof(pool_chunk*));
+  pools.free_chunks = nullptr;
+  region.spare.clear();
+  if (region.used > region.first) {
+    madvise(region.start + region.first, region.used - region.first, MADV_DONTNEED);
+    region.used = region.first;
   }
   pools.highest = 0;
   current_pool = 0;

@@ -11,7 +11,7 @@
 
 extern int current_pool;  // the pool pool_alloc_zeroed allocates from
 
-void pools_reset();                       // forget all pools, open pool 0
+void pools_reset();                       // forget all pools and their blocks, open pool 0
 // Gives all the pools' memory back to the system, with the address range it
 // lay in and the blocks kept for reuse, as the end of the process does: a
 // process that runs compilations one after another (a fuzz target) calls it

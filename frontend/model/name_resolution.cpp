@@ -198,7 +198,7 @@ symbol_entry* resolve_alias_link(symbol_entry* link) {
   return link;
 }
 
-bool symbol_names_array(const symbol_entry* s) {
+const symbol_entry* symbol_named_by(const symbol_entry* s) {
   for (int n = 0; s && n < alias_chain_limit; ++n) {
     if (s->cls == sym_alias)
       s = static_cast<const symbol_entry*>(s->entity.get());
@@ -207,6 +207,11 @@ bool symbol_names_array(const symbol_entry* s) {
     else
       break;
   }
+  return s;
+}
+
+bool symbol_names_array(const symbol_entry* s) {
+  s = symbol_named_by(s);
   if (!s || !s->entity) return false;
   // A name declared and not used yet holds its type; a variable its object.
   if (s->cls == sym_undeclared) return static_cast<const type*>(s->entity.get())->type_code == tk_farray;

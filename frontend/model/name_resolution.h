@@ -9,6 +9,9 @@
 symbol_entry* resolve_alias_chain(symbol_entry* first, int level);
 // The final target of a host link (class 31), or null.
 symbol_entry* resolve_alias_link(symbol_entry* link);
+// The symbol a name stands for through its aliases and host links, nothing
+// settled on the way; null for a link that no host declares.
+const symbol_entry* symbol_named_by(const symbol_entry* s);
 // Whether the symbol, through its aliases and host links, names an array.
 bool symbol_names_array(const symbol_entry* s);
 // Whether a derived type came into its unit by USE (its module is another

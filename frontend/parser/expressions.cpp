@@ -64,7 +64,9 @@ symbol_entry* operator_symbol(int token) {
   else
     a = scan.token_atom;
   if (!a) return nullptr;
-  return resolve_alias_chain(a->first_symbol, symtab.cur_scope);
+  symbol_entry* s = resolve_alias_chain(a->first_symbol, symtab.cur_scope);
+  if (expr_state.operator_generics && s && s->cls == sym_generic) expr_state.operator_generics->push_back(s);
+  return s;
 }
 
 // A constant node for the current literal token.

@@ -6,6 +6,7 @@
 // token of its construct and leaves the token after it current.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "frontend/model/il_entries.h"
 
@@ -13,6 +14,9 @@ struct const_value;
 
 struct ExpressionState {
   int open_constructors;   // array constructors being parsed (implied-DO scopes)
+  // When set, collects the generic interfaces that the operators read stand
+  // for (a statement-function body's, whose check may have to wait).
+  std::vector<symbol_entry*>* operator_generics;
 };
 extern ExpressionState expr_state;
 

@@ -1,6 +1,8 @@
 // The statement-function definition name ( [dummies] ) = expr: a routine of
 // its own scope level whose body assigns the expression to the result object
 // and returns.
+#include <vector>
+
 #include "frontend/base/diagnostics.h"
 #include "frontend/lexer/scanner.h"
 #include "frontend/model/dummies.h"
@@ -86,6 +88,52 @@ void build_body(scope* sc, object* result, expr_node* value, source_pos_record p
   block->last_statement = ret;
 }
 
+// Whether a generic has a specific whose dummies are not known yet: a
+// module procedure defined further on.
+bool generic_awaits_specific(const symbol_entry* generic) {
+  for (const interface* i = static_cast<const interface*>(generic->entity.get()); i; i = i->inherited)
+    for (const object_list_member* m = i->routine_prototype_list; m; m = m->next) {
+      const object* o = m->object;
+      if (o && o->storage_class == sc_intrinsic) continue;
+      const type* t = o ? o->type.get() : nullptr;
+      if (!t || t->type_code != tk_routine || !t->has_param_info) return true;
+    }
+  return false;
+}
+
+// Whether the body's check waits for the host's END: the body calls a name
+// that no host has declared yet (which a procedure the host contains, or
+// its module, defined further on may still turn out to be; checked now, it
+// would become an external procedure), a module procedure or a generic's
+// specific defined further on, or a statement function whose own check
+// waits. The host's checks then reach the statement function. The body's
+// operators stand for the generics given.
+bool check_waits_for_host(int level, const object* routine, const std::vector<symbol_entry*>& operators) {
+  for (const symbol_entry* g : operators)
+    if (generic_awaits_specific(g)) return true;
+  for (symbol_entry* s = scope_at(level).sym_head; s; s = s->next_same_level) {
+    if (s->cls != sym_host_link || !(s->flags & symf_proc_ref)) continue;
+    const symbol_entry* named = symbol_named_by(s);
+    if (!named) return true;
+    switch (named->cls) {
+      case sym_undeclared:
+        if (!symbol_names_array(named)) return true;
+        break;
+      case sym_module_procedure: return true;
+      case sym_generic:
+        if (generic_awaits_specific(named)) return true;
+        break;
+      case sym_stmt_function: {
+        auto* other = static_cast<const object*>(named->entity.get());
+        if (other && other != routine && !(other->header & il_check_mark)) return true;
+        break;
+      }
+      default: break;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 // name ( [dummy {, dummy}] ) = expression
@@ -106,15 +154,20 @@ int parse_stmt_function() {
   if (ok && !expect_token(tok_equals, 202, expression_mode)) ok = false;
   object* r = new_result_object(s, routine, result, sc);
   expr_node* value = nullptr;
+  std::vector<symbol_entry*> operators;
   if (ok) {
+    expr_state.operator_generics = &operators;
     parse_expression(&value);
+    expr_state.operator_generics = nullptr;
   } else {
     value = error_expr_node();
     skip_to_end_of_statement();
   }
   build_body(sc, r, value, np.pos);
+  bool wait = check_waits_for_host(symtab.cur_scope, routine, operators);
   end_program_unit();
   units.cur_unit_kind = saved_kind;
+  if (wait) return ok;
   int checked = routine ? check_entity_decl(routine) : 0;
   return ok ? checked : 0;
 }

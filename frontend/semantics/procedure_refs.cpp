@@ -883,26 +883,6 @@ int check_specific_call(expr_node* n, int context, object* unit) {
   return 1;
 }
 
-namespace {
-
-// The contained or module procedure named like g that a host of unit defines,
-// or null. A statement-function body is checked where it stands, before its
-// host's procedures defined later are known, so it took such a procedure
-// for an external one (unless EXTERNAL said it is one).
-object* host_procedure_for(object* g, object* unit) {
-  if (!g || !unit || (g->symbol && (g->symbol->flags & symf_external))) return nullptr;
-  if (unit->storage_class == sc_stmt_func) unit = unit->assoc_routine;
-  for (object* u = unit; u; u = u->storage_class == sc_internal ? u->assoc_routine.get() : nullptr) {
-    scope* s = u->assoc_scope;
-    for (object* o : listed(s ? s->objects.get() : nullptr))
-      if (o != u && o->storage_class == sc_internal && o->corresp.name == g->corresp.name && o->assoc_scope)
-        return o;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 void check_references_before_definitions() {
   std::vector<EarlyReference> references;
   references.swap(early_references.references);
@@ -912,13 +892,7 @@ void check_references_before_definitions() {
     if (!n || n->node_kind != enk_call || !done.insert(n).second) continue;
     object* g = n->routine;
     type* routine = routine_type_of(g);
-    if (!routine || !routine->has_param_info) {
-      object* own = (e.context & ctx_stmt_func) ? host_procedure_for(g, e.unit) : nullptr;
-      routine = routine_type_of(own);
-      if (!routine || !routine->has_param_info) continue;
-      n->routine = g = own;
-      own->corresp.referenced = true;
-    }
+    if (!routine || !routine->has_param_info) continue;
     // An omitted optional argument of a call without actuals is placed at
     // the call (while its unit was checked, at the statement).
     source_pos_record statement = current_statement_pos;

@@ -277,7 +277,30 @@ TEST_F(Merge, DummyPassedOnIsWrittenForTheGlobalPass) {
   EXPECT_EQ(get_be32(rec + 12), static_cast<uint32_t>(QB_REF));
   doargs();
   EXPECT_EQ(fu_unkargs, 0);
-  prgbeg();  // the passes are forgotten with the unit
+  ASSERT_NE(unkarg_head(), nullptr);
+  Status.scope_level = 0;  // the unit has ended
+  prgbeg();                // the next one forgets its passes
+  EXPECT_EQ(unkarg_head(), nullptr);
+}
+
+// A reset of the local table forgets the passes with the symbols they name:
+// the next unit merged writes none of them.
+TEST_F(Merge, LocalTableResetForgetsThePasses) {
+  prgbeg();
+  locsym* u = sym("U", SC_SUB);
+  begin(u);
+  unit.prgtyp = 6;
+  locsym* x = add(sym("X", SC_VAR, DT_REAL));
+  dummy(u, x);
+  locsym* p = add(sym("P", SC_SUB));
+  p->squal = SQ_EXTERNAL;
+  dummypass(p, x, 7);
+  ASSERT_NE(unkarg_head(), nullptr);
+  locsym_reset();
+  EXPECT_EQ(unkarg_head(), nullptr);
+  begin(sym("V", SC_SUB));
+  merge1();
+  EXPECT_EQ(fu_unkargs, 0);
 }
 
 // MODULE MD with a variable V, and its procedure C (scope level 2) that

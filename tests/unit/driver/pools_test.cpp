@@ -102,6 +102,40 @@ TEST(Pools, WholeBlockGivenBackIsReusedCleared) {
   EXPECT_EQ(nonzero, 0);  // records come zeroed, as from a fresh block
 }
 
+// A reset forgets every block: those of the pools, the free chunks and the
+// blocks given back for reuse. The range is handed out from its start again,
+// reading as zero, so a run after a reset lays its blocks where the first
+// run did, whatever the runs before it left.
+TEST(Pools, ResetForgetsEveryBlockAndStartsTheRangeAgain) {
+  pools_reset();
+  auto* first = static_cast<uint64_t*>(pool_alloc_zeroed_in(0, 8, 8));
+  *first = ~uint64_t{0};
+  int p = new_pool();                        // a block of 65,536 bytes after pool 0's
+  auto* opening = static_cast<uint64_t*>(pool_alloc(p, 1000));
+  opening[0] = ~uint64_t{0};
+  pool_alloc(p, 65000);                      // the rest of p's first chunk is a free chunk
+  int q = new_pool();                        // opened with that free chunk
+  pool_alloc(q, 100000);                     // a block of 100,024 bytes
+  pool_free_all(q);                          // kept aside for reuse
+  auto* large = static_cast<uint8_t*>(pool_alloc(p, size_t{12} << 20));
+  large[0] = 1;                              // still held by p at the reset
+
+  pools_reset();
+  EXPECT_EQ(free_chunk_count(), 0u);
+  // Pool 0's block is the first of the range again, and reads as zero.
+  EXPECT_EQ(pool_alloc_zeroed_in(0, 8, 8), first);
+  EXPECT_EQ(*first, 0u);
+  // The next blocks follow it, 65,536 bytes and an 8-byte gap apart: the
+  // block of 100,024 bytes given back before the reset is not handed out.
+  int r = new_pool();
+  auto* again = static_cast<uint64_t*>(pool_alloc_zeroed_in(r, 8, 8));
+  EXPECT_EQ(reinterpret_cast<char*>(again) - reinterpret_cast<char*>(first), 65544);
+  EXPECT_EQ(again, opening);
+  EXPECT_EQ(*again, 0u);
+  auto* next = static_cast<char*>(pool_alloc(r, 100000));
+  EXPECT_EQ(next - reinterpret_cast<char*>(first), 2 * 65544);
+}
+
 // A large block given back is used again, cleared: the newest one for any
 // size (its room goes back to the address range), another one for a block
 // of up to its size.
