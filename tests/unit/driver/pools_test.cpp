@@ -179,8 +179,8 @@ TEST(Pools, ReleaseLeavesNothingToTheNextCompilation) {
   pool_alloc(new_pool(), 300000);
   auto* before = pool_alloc(new_pool(), 100000);
   EXPECT_NE(offset(before), fresh);
-  pools_reset();  // both blocks set aside for reuse
-  EXPECT_EQ(pool_alloc(new_pool(), 100000), before);
+  pools_reset();  // every block forgotten: the range is handed out from its start
+  EXPECT_EQ(offset(pool_alloc(new_pool(), 100000)), fresh);
 
   pools_release();
   EXPECT_EQ(pool_region_start, nullptr);
