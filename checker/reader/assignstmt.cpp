@@ -512,7 +512,10 @@ int32_t shptrasm(const StmtCall& c) {
     if (t != nullptr) flaguse(t, QB_REF, tcol);
   } else if (t != nullptr && (k & (EK_SCALARVAR | EK_ARRAY | EK_SECTION | EK_STRUCT | EK_STRUCTARRAY |
                             EK_ARRCOMP))) {
-    flaguse(t, QB_REF, tcol);
+    // A TARGET is set or read through the pointer from now on: it is
+    // defined indirectly, as an actual argument is.
+    bool alias = (t->attrib & (AT_POINTER | AT_TARGET)) == AT_TARGET;
+    flaguse(t, alias ? QB_REF | QB_INDIRECT : QB_REF, tcol);
     // A component counts when its parent structure has POINTER or TARGET,
     // when it is a pointer itself, or when it is reached through a pointer
     // component (a subobject of that pointer's target).
