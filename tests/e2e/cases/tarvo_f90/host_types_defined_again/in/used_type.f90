@@ -26,10 +26,11 @@ contains
   subroutine s(n)
     integer, intent(in) :: n
     type point
-       integer :: i, j
+       character(len=4) :: tag
+       integer :: count
     end type point
-    type(point) :: q
-    q = point(n, n + 1)
-    print *, q%i + q%j
+    type(point) :: rec
+    rec = point('cell', n)
+    print *, rec%tag, rec%count
   end subroutine s
 end program uses_type
