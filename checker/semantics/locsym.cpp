@@ -798,6 +798,11 @@ const locsym* contained_procedure(const char* name) {
   return nullptr;
 }
 
+bool names_host_procedure(const locsym* sym) {
+  return sym != nullptr && sym->owner == prgnam && (sym->usage & QB_DECL) == 0 &&
+         contained_procedure(sym->name) != nullptr;
+}
+
 void decrease_scoping_level() {
   if (Status.scope_level < 1 || Status.scope_level > MAX_SCOPES) {
     rd_interr("decrease_scoping_level");

@@ -102,6 +102,9 @@ void note_contained_end(locsym* proc);
 // The procedure of the name that a host of the current unit contains and
 // that has ended, else null.
 const locsym* contained_procedure(const char* name);
+// Whether a name of the current unit, declared nothing there, stands for
+// such a procedure of its host (an intrinsic of that name is hidden).
+bool names_host_procedure(const locsym* sym);
 int32_t chk_imptyp(int32_t row);
 // 1 when a name that IMPLICIT NONE leaves untyped is to get message 136.
 int32_t flagerr_typedec_missing(const locsym* sym);
