@@ -132,9 +132,19 @@ void print_message(int32_t n, int32_t col, const std::string& context) {
 
 }  // namespace
 
+// The slots of the messages held while a capture is set.
+static std::vector<int32_t>* captured = nullptr;
+
+void errmsg_capture(std::vector<int32_t>* slots) { captured = slots; }
+
 int errmsg(int32_t n, const char* inserts) {
   (void)inserts;  // the inserts stay in the insert record; not printed
   if (!due_now(n)) return 0;
+  if (captured != nullptr) {
+    int32_t slot = errmsg_hold(n);
+    if (slot != 0) captured->push_back(slot);
+    return slot != 0 ? 1 : 0;
+  }
   int32_t col = errhooks.errcol ? errhooks.errcol() : 0;
   print_message(n, col, context_of(col));
   return 1;

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 constexpr int32_t maxerrmsg = 990;
 constexpr size_t errline_max = 300;   // characters read per message-file line
@@ -45,6 +46,9 @@ int errmsg(int32_t n, const char* inserts);  // 1 when printed
 // it (a slot of 0 is nothing).
 int32_t errmsg_hold(int32_t n);
 void errmsg_settle(int32_t slot, bool print);
+// While a capture is set, errmsg holds each message it would print and adds
+// its slot to the capture; null ends the capture.
+void errmsg_capture(std::vector<int32_t>* slots);
 int supperr(int32_t n, int mark);      // n 0: every message
 void perrlin(int32_t col);
 void initissue();                      // the issue list: nothing kept

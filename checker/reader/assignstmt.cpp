@@ -392,7 +392,11 @@ int32_t shasm(const StmtCall& c) {
     return skip_statement(), 0;
   }
   chkAsmVarInPure(ltop, lcol);
-  flaguse(lsym, QB_SET, lcol);
+  // A value stored through a pointer uses the pointer's association: the
+  // pointer is not a value set and never read.
+  uint32_t luse = QB_SET;
+  if (lsym != nullptr && (lsym->attrib & AT_POINTER) != 0) luse |= QB_REF;
+  flaguse(lsym, luse, lcol);
   int32_t rcol = tk.stacol;
   uint32_t rk = getmeta(rhs_kinds());
   if (rk == 0) return skip_statement(), 0;
@@ -512,7 +516,11 @@ int32_t shptrasm(const StmtCall& c) {
     if (t != nullptr) flaguse(t, QB_REF, tcol);
   } else if (t != nullptr && (k & (EK_SCALARVAR | EK_ARRAY | EK_SECTION | EK_STRUCT | EK_STRUCTARRAY |
                             EK_ARRCOMP))) {
-    flaguse(t, QB_REF, tcol);
+    // A TARGET is set or read through the pointer from now on: it is
+    // defined indirectly, as an actual argument is.
+    uint32_t tuse = QB_REF;
+    if ((t->attrib & (AT_POINTER | AT_TARGET)) == AT_TARGET) tuse |= QB_INDIRECT;
+    flaguse(t, tuse, tcol);
     // A component counts when its parent structure has POINTER or TARGET,
     // when it is a pointer itself, or when it is reached through a pointer
     // component (a subobject of that pointer's target).

@@ -110,7 +110,9 @@ int32_t shtype(const StmtCall& c) {
     return 0;
   }
   std::string name = tok_text();
-  locsym* s = getsym(name.c_str(), static_cast<int32_t>(name.size()), 1, SC_STRUCT90);
+  // A definition declares the name here: a host's type of that name is
+  // hidden, not defined again.
+  locsym* s = getsym(name.c_str(), static_cast<int32_t>(name.size()), 1 | 4, SC_STRUCT90);
   if (s == nullptr) {
     rd_errmsg(24);
     skip_statement();

@@ -934,6 +934,7 @@ uint32_t getvar(uint32_t accepted, varout* out) {
       if ((accepted & 0x1u) == 0) return 0x8;
       // A name the intrinsic tables know, not declared as anything else.
       const bool intrinsic = is_intrinsic_reference(sym) != 0;
+      const bool may_wait = intrinsic && intrinsic_may_wait(sym);
       if (intrinsic) make_intrinsic(sym);
       if (sym->sclass == SC_UNK || sym->sclass == SC_VAR) sym->sclass = SC_FUNC;
       if (an.lpass == 1) {
@@ -945,7 +946,15 @@ uint32_t getvar(uint32_t accepted, varout* out) {
         CTVX_GenRCALL(sym, CTVX_GetCurrentFileId(), srcline, ncol);
       }
       if (intrinsic) {
+        // A contained procedure read later may still take the name: the
+        // messages of the intrinsic's arguments wait for it.
+        std::vector<int32_t> held_slots;
+        if (may_wait) errmsg_capture(&held_slots);
         int32_t rc = arglist_intrinsic(sym, (accepted & 0x20u) != 0 ? 1 : 0, 0);
+        if (may_wait) {
+          errmsg_capture(nullptr);
+          hold_intrinsic_messages(sym, std::move(held_slots));
+        }
         if (rc == 0) return 0;
         flaguse(sym, QB_CALLED, col);
         o.value = gota_value;

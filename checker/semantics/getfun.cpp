@@ -129,7 +129,7 @@ int32_t getfun(locsym* sym, symrec* rec, int32_t* recno) {
       // is that of an external subroutine.
       const intrin_spec* const* spec = intrin_lookup(sym->name);
       bool called_function = spec != nullptr && sym->sclass == SC_SUB && !isIntrinsicSub((*spec)->iclass);
-      if (sym->sclass != SC_MODULE && spec != nullptr && !called_function &&
+      if (sym->sclass != SC_MODULE && spec != nullptr && !called_function && !names_host_procedure(sym) &&
           !((sym->attrib & 0x1000000u) && getsym_ov_intrin_if_overloaded(sym) != nullptr))
         intrinsic = findgeneric(sym->name, nullptr);
     }

@@ -225,6 +225,7 @@ int32_t is_intrinsic_reference(const locsym* sym) {
   // EXTERNAL, use-associated, module procedures and interface bodies.
   if (sym->attrib & (0x80u | 0x8000u | 0x80000u | 0x1000000u | 0x2000000u)) return 0;
   if (sym == prgnam || sym->glorec != 0) return 0;
+  if (names_host_procedure(sym)) return 0;
   return intrin_lookup(sym->name) != nullptr;
 }
 

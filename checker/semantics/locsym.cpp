@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "checker/common/mystring.h"
@@ -563,6 +564,43 @@ struct HeldRankMessage {
   int32_t slot;                        // the waiting message
 };
 static std::vector<HeldRankMessage> held_ranks;
+struct HeldIntrinsicMessages {
+  const locsym* name;          // the reference's symbol
+  int32_t level;               // scope level whose END settles it next
+  std::vector<int32_t> slots;  // the waiting messages
+};
+static std::vector<HeldIntrinsicMessages> held_intrinsics;
+
+bool intrinsic_may_wait(const locsym* sym) {
+  return sym != nullptr && Status.scope_level >= 2 && sym->squal == SQ_UNK && sym->owner == prgnam &&
+         (sym->usage & QB_DECL) == 0 && may_gain_contained() && contained_procedure(sym->name) == nullptr;
+}
+
+void hold_intrinsic_messages(const locsym* sym, std::vector<int32_t> slots) {
+  if (slots.empty()) return;
+  held_intrinsics.push_back(HeldIntrinsicMessages{sym, Status.scope_level, std::move(slots)});
+}
+
+static void settle_intrinsic_messages(const HeldIntrinsicMessages& h, bool print) {
+  for (int32_t slot : h.slots) errmsg_settle(slot, print);
+}
+
+// The END of level: the messages of the references that a procedure the
+// unit contains names are dropped.
+static void settle_held_intrinsics(int32_t level) {
+  std::vector<HeldIntrinsicMessages> left;
+  for (HeldIntrinsicMessages& h : held_intrinsics) {
+    bool contained = false;
+    for (const UnitNode* n = Scope[level].contained; h.level == level && n != nullptr && !contained; n = n->next)
+      contained = std::strcmp(n->sym->name, h.name->name) == 0;
+    if (contained) {
+      settle_intrinsic_messages(h, false);
+    } else {
+      left.push_back(std::move(h));
+    }
+  }
+  held_intrinsics.swap(left);
+}
 
 void rank_functions_begin() { rank_functions = RankFunctions{}; }
 
@@ -636,6 +674,7 @@ static void pass_held_up(std::vector<Held>& items, int32_t level, Last last) {
 // messages still wait on are external.
 static void pass_held_ranks_up(int32_t level) {
   pass_held_up(held_ranks, level, [](const HeldRankMessage& h) { errmsg_settle(h.slot, true); });
+  pass_held_up(held_intrinsics, level, [](const HeldIntrinsicMessages& h) { settle_intrinsic_messages(h, true); });
 }
 
 void settle_held_references() {
@@ -651,7 +690,10 @@ void settle_held_references() {
     }
   }
   held.refs.swap(left);
-  if (level >= 1 && level <= MAX_SCOPES) settle_held_ranks(level);
+  if (level >= 1 && level <= MAX_SCOPES) {
+    settle_held_ranks(level);
+    settle_held_intrinsics(level);
+  }
 }
 
 // Leaving level: its held references wait on for the host's END; at the
@@ -798,6 +840,11 @@ const locsym* contained_procedure(const char* name) {
   return nullptr;
 }
 
+bool names_host_procedure(const locsym* sym) {
+  return sym != nullptr && sym->owner == prgnam && (sym->usage & QB_DECL) == 0 &&
+         contained_procedure(sym->name) != nullptr;
+}
+
 void decrease_scoping_level() {
   if (Status.scope_level < 1 || Status.scope_level > MAX_SCOPES) {
     rd_interr("decrease_scoping_level");
@@ -826,6 +873,8 @@ void locsym_reset() {
   held = HeldReferences{};
   for (const HeldRankMessage& h : held_ranks) errmsg_settle(h.slot, false);
   held_ranks.clear();
+  for (const HeldIntrinsicMessages& h : held_intrinsics) settle_intrinsic_messages(h, false);
+  held_intrinsics.clear();
   rank_functions = RankFunctions{};
   dummy_attrs = HeldDummyAttributes{};
   stafunopr = StatFuncQueue{};

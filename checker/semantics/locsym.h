@@ -84,6 +84,13 @@ void settle_held_references();
 void rank_functions_begin();
 void rank_function_unknown(locsym* sym);
 bool hold_rank_message(int32_t n, int32_t col);
+// A name taken as an intrinsic's in a contained unit, which a procedure of
+// its host read later may still define (declared nothing in the unit): the
+// messages of the reference wait (in their place in the report) for the
+// END that settles it, dropped when a procedure of that name is contained
+// there, and given when none is by the outermost END.
+bool intrinsic_may_wait(const locsym* sym);
+void hold_intrinsic_messages(const locsym* sym, std::vector<int32_t> slots);
 // True when the current unit may still gain dummy arguments: a subroutine
 // or function, external or of a module, whose later ENTRY statements may
 // name further dummies.
@@ -102,6 +109,9 @@ void note_contained_end(locsym* proc);
 // The procedure of the name that a host of the current unit contains and
 // that has ended, else null.
 const locsym* contained_procedure(const char* name);
+// Whether a name of the current unit, declared nothing there, stands for
+// such a procedure of its host (an intrinsic of that name is hidden).
+bool names_host_procedure(const locsym* sym);
 int32_t chk_imptyp(int32_t row);
 // 1 when a name that IMPLICIT NONE leaves untyped is to get message 136.
 int32_t flagerr_typedec_missing(const locsym* sym);

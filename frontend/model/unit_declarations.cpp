@@ -471,15 +471,64 @@ symbol_entry* declare_function(symbol_entry* s, name_pos_record* name, type* res
   return finish_subprogram(p, cls, result, name, L);
 }
 
+// Whether an internal-procedure symbol is a module procedure.
+static bool is_module_procedure(const symbol_entry* s) {
+  if (s->cls != sym_internal_subroutine && s->cls != sym_internal_function) return false;
+  auto* o = static_cast<object*>(s->entity.get());
+  return o && (o->storage_class == sc_mod_proc || is_module_unit(o->assoc_routine));
+}
+
+// The level of the module that holds the current unit, or -1.
+static int enclosing_module_level(int cur) {
+  for (int l = cur - 1; l >= 0; --l) {
+    const scope_record& r = scope_at(l);
+    if (r.kind == sk_unit && r.il_scope && is_module_unit(r.il_scope->assoc_routine.get())) return l;
+  }
+  return -1;
+}
+
+// The symbol of the name nearest outside the current level (aliases
+// followed), host links of the levels above `skip_links_above` passed
+// over; null when there is none.
+static symbol_entry* nearest_outer_symbol(atom* name, int cur, int skip_links_above) {
+  symbol_entry* best = nullptr;
+  for (symbol_entry* p = name->first_symbol; p; p = p->next_same_name) {
+    if (!(p->flags & symf_in_scope) || p->cls == sym_common_block || p->level >= cur) continue;
+    if (p->cls == sym_host_link && p->level > skip_links_above) continue;
+    if (!best || p->level > best->level) best = p;
+  }
+  for (int i = 0; best && best->cls == sym_alias && best->entity && i < 64; ++i)
+    best = static_cast<symbol_entry*>(best->entity.get());
+  return best;
+}
+
 symbol_entry* declare_module_procedure_name(symbol_entry* s, name_pos_record* name) {
   int cur = symtab.cur_scope;
   bool hide = false;
+  if (!s && name->name && cur > 0) {
+    // An interface block of a contained procedure may name a module
+    // procedure of its host, one its host has by USE, or one that the
+    // module holding it defines later: that one is declared at the
+    // module's level, where its definition will find it.
+    int module_level = enclosing_module_level(cur);
+    symbol_entry* outer = nearest_outer_symbol(name->name, cur, module_level);
+    if (outer && (is_module_procedure(outer) || outer->cls == sym_module_procedure)) return outer;
+    if (module_level >= 0 && (!outer || (outer->cls == sym_host_link && outer->level == module_level))) {
+      if (outer) {
+        merge_link_flags(outer);
+        symbol_set_class(outer, sym_module_procedure);
+      } else {
+        outer = symbol_create_quiet(sym_module_procedure, name->name, name->pos, module_level);
+      }
+      new_routine_object(outer, unspec_routine_type());
+      return outer;
+    }
+  }
   if (s) {
     switch (s->cls) {
       case sym_internal_subroutine:
       case sym_internal_function: {
-        auto* o = static_cast<object*>(s->entity.get());
-        if (o && (o->storage_class == sc_mod_proc || is_module_unit(o->assoc_routine))) return s;
+        if (is_module_procedure(s)) return s;
         error_at(19, name->pos);
         s = nullptr;
         break;

@@ -1,0 +1,43 @@
+      MODULE STATE
+      IMPLICIT NONE
+      INTEGER, PARAMETER :: DP = KIND(1.0D0)
+      TYPE CELL
+         SEQUENCE
+         INTEGER :: ID
+         REAL(DP) :: VAL
+      END TYPE CELL
+      TYPE(CELL) :: CELLS(10)
+      INTEGER :: NCELL
+      COMMON /CELLBLK/ CELLS, NCELL
+      CHARACTER(LEN=8) :: NAMES(4)
+      CHARACTER(LEN=32) :: ALLNAM
+      EQUIVALENCE (NAMES(1), ALLNAM)
+      TYPE(CELL), PARAMETER :: EMPTY = CELL(0, 0.0_DP)
+      INTEGER :: TABLE(3)
+      DATA TABLE /1, 4, 9/
+      NAMELIST /CELLNL/ NCELL, TABLE
+      SAVE
+      CONTAINS
+      SUBROUTINE RESET(N, *)
+      INTEGER, INTENT(IN) :: N
+      INTEGER :: I
+      IF (N .GT. SIZE(CELLS)) RETURN 1
+      DO 10 I = 1, N
+         CELLS(I) = EMPTY
+         CELLS(I)%ID = I
+   10 CONTINUE
+      NCELL = N
+      END SUBROUTINE RESET
+      FUNCTION TOTAL(K) RESULT(S)
+      INTEGER, INTENT(IN) :: K
+      REAL(DP) :: S, S2
+      INTEGER :: I
+      S = 0.0_DP
+      DO I = 1, MIN(K, NCELL)
+         S = S + CELLS(I)%VAL
+      END DO
+      RETURN
+      ENTRY TOTSQ(K) RESULT(S2)
+      S2 = SUM(CELLS(1:MIN(K, NCELL))%VAL**2)
+      END FUNCTION TOTAL
+      END MODULE STATE
