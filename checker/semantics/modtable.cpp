@@ -1025,6 +1025,7 @@ void adjust_intf_sc(locsym* proc) {
   }
   auto adjust = [&](locsym* e) {
     e->sclass = proc->sclass;
+    e->flagbyte = static_cast<uint8_t>((e->flagbyte & ~FB_SCALAR_RESULT) | (proc->flagbyte & FB_SCALAR_RESULT));
     if (proc->sclass == SC_FUNC && proc->type.code != 0) e->type = type;
   };
   // The module's own symbol of the name (exported when the module reached
