@@ -330,10 +330,6 @@ void prgend() {
   // A module procedure: the module table's copies take its class and type
   // (known only now, from its result).
   if (f != nullptr && unit.prgtyp != 12) {
-    // A module procedure's result is read now: the table learns its rank.
-    if (f->sclass == SC_FUNC && Status.interface == 0 && Status.scope_level == 2 &&
-        f->arrspec == nullptr)
-      f->flagbyte |= FB_SCALAR_RESULT;
     adjust_intf_sc(f);
     // Its ENTRY names are module procedures of their own.
     for (locsym* s = Scope[Status.scope_level].head; s != nullptr; s = s->snext)
