@@ -1011,8 +1011,11 @@ void adjust_intf_sc(locsym* proc) {
   modblock* block = get_module_block(module->name);
   if (block == nullptr) return;
   // Its result is read now: a function's own copy (an ENTRY's is left
-  // unknown) tells the units that USE it whether the result is a scalar.
-  if (proc->sclass == SC_FUNC && (proc->extra & EXTRA_ENTRY_NAME) == 0 && proc->arrspec == nullptr)
+  // unknown, and an elemental function's, whose result takes its
+  // arguments' shape) tells the units that USE it whether the result is a
+  // scalar.
+  if (proc->sclass == SC_FUNC && (proc->extra & EXTRA_ENTRY_NAME) == 0 &&
+      (proc->attrib & ATTR_ELEMENTAL_PROC) == 0 && proc->arrspec == nullptr)
     proc->flagbyte |= FB_SCALAR_RESULT;
   // The procedure's type as the table keeps it; a derived type names the
   // type's entry of this module (the default INTEGER when it has none).
