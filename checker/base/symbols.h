@@ -164,6 +164,10 @@ constexpr uint32_t EXTRA_ENTRY_NAME = 0x1000;
 // from its block before its definition came: the class is a guess, which
 // another block may guess again and the definition settles.
 constexpr uint32_t EXTRA_CLASS_GUESSED = 0x2000;
+// Flag-byte bit of a module procedure whose result is a scalar, set at its
+// END: the module table's entries and the symbols a USE makes of them keep
+// it, so that a reference in a using unit knows the result's rank.
+constexpr uint8_t FB_SCALAR_RESULT = 1;
 // Extra-flag bit of an entity that a USE ... ONLY list brought in (on a
 // module symbol: its first USE had ONLY).
 constexpr uint32_t EXTRA_USE_ONLY = 0x20000;

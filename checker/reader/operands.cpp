@@ -56,15 +56,18 @@ bool is_structure_name(const locsym* s) {
 }
 // A function reference whose result is known to be scalar where it is
 // read: a function declared EXTERNAL has no interface, so no array result;
-// a procedure of the host that has been read gives its own result's rank.
-// Any other function (one read later, one with an interface, one a USE
-// brought, a dummy) may return an array.
+// a procedure of the host that has been read gives its own result's rank,
+// and a module procedure a USE brought the one its module exported. Any
+// other function (one read later, a generic, one with an interface body,
+// an elemental one, whose result has its arguments' shape, a dummy) may
+// return an array.
 bool scalar_function_result(const locsym* s) {
-  if (s->attrib & (ATTR_GENERIC | ATTR_INTF_BODY | 0x8000u)) return false;
+  if (s->attrib & (ATTR_GENERIC | ATTR_INTF_BODY | ATTR_ELEMENTAL_PROC)) return false;
+  if (s->attrib & 0x8000u) return s->sclass == SC_FUNC && (s->flagbyte & FB_SCALAR_RESULT) != 0;
   if (s->attrib & ATTR_EXTERNAL) return true;
   if (s->usage & QB_DUM) return false;
   const locsym* c = contained_procedure(s->name);
-  return c != nullptr && c->sclass == SC_FUNC && (c->attrib & ATTR_INTF_BODY) == 0 &&
+  return c != nullptr && c->sclass == SC_FUNC && (c->attrib & (ATTR_INTF_BODY | ATTR_ELEMENTAL_PROC)) == 0 &&
          get_array_rank(c) == 0 && c->arrspec == nullptr;
 }
 

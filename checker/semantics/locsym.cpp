@@ -638,7 +638,9 @@ static void settle_held_ranks(int32_t level) {
       for (const UnitNode* n = Scope[level].contained; n != nullptr && found == nullptr; n = n->next)
         if (std::strcmp(n->sym->name, f->name) == 0) found = n->sym;
       if (found == nullptr) still.push_back(f);
-      else if (found->sclass != SC_FUNC || found->arrspec != nullptr || get_array_rank(found) != 0) array = true;
+      else if (found->sclass != SC_FUNC || (found->attrib & ATTR_ELEMENTAL_PROC) || found->arrspec != nullptr ||
+               get_array_rank(found) != 0)
+        array = true;
     }
     if (array) {
       errmsg_settle(h.slot, false);

@@ -1010,6 +1010,13 @@ void adjust_intf_sc(locsym* proc) {
   if (module == nullptr || module->sclass != SC_MODULE) return;
   modblock* block = get_module_block(module->name);
   if (block == nullptr) return;
+  // Its result is read now: a function's own copy (an ENTRY's is left
+  // unknown, and an elemental function's, whose result takes its
+  // arguments' shape) tells the units that USE it whether the result is a
+  // scalar.
+  if (proc->sclass == SC_FUNC && (proc->extra & EXTRA_ENTRY_NAME) == 0 &&
+      (proc->attrib & ATTR_ELEMENTAL_PROC) == 0 && proc->arrspec == nullptr)
+    proc->flagbyte |= FB_SCALAR_RESULT;
   // The procedure's type as the table keeps it; a derived type names the
   // type's entry of this module (the default INTEGER when it has none).
   dtdesc type = proc->type;
@@ -1025,6 +1032,7 @@ void adjust_intf_sc(locsym* proc) {
   }
   auto adjust = [&](locsym* e) {
     e->sclass = proc->sclass;
+    e->flagbyte = static_cast<uint8_t>((e->flagbyte & ~FB_SCALAR_RESULT) | (proc->flagbyte & FB_SCALAR_RESULT));
     if (proc->sclass == SC_FUNC && proc->type.code != 0) e->type = type;
   };
   // The module's own symbol of the name (exported when the module reached

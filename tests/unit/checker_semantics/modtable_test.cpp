@@ -98,4 +98,29 @@ TEST_F(ModTable, UsageThatDescribesTheModulesOwnStatementsIsNotKept) {
   EXPECT_EQ(modtbl_copy_usage_to(f), static_cast<uint32_t>(QB_REF));
 }
 
+// Whether a module function's result is a scalar goes with its entry and
+// comes back with the symbol a USE makes of it, under a new name too.
+TEST_F(ModTable, ScalarResultMarkGoesThroughTheTable) {
+  modblock* m = module("M");
+  locsym* scalar = sym("KF", SC_FUNC, DT_I4);
+  scalar->squal = SQ_EXTERNAL;
+  scalar->flagbyte = FB_SCALAR_RESULT;
+  locsym* array = sym("EVENS", SC_FUNC, DT_I4);
+  array->squal = SQ_EXTERNAL;
+  locsym* es = modtbl_copy_locsym_to(scalar, m);
+  locsym* ea = modtbl_copy_locsym_to(array, m);
+  ASSERT_NE(es, nullptr);
+  ASSERT_NE(ea, nullptr);
+  EXPECT_EQ(es->flagbyte & FB_SCALAR_RESULT, FB_SCALAR_RESULT);
+  EXPECT_EQ(ea->flagbyte & FB_SCALAR_RESULT, 0);
+  locsym* renamed = sym("KK", 0);
+  modtbl_copy_locsym(es, renamed, local_pool());
+  EXPECT_EQ(renamed->sclass, SC_FUNC);
+  EXPECT_EQ(renamed->flagbyte & FB_SCALAR_RESULT, FB_SCALAR_RESULT);
+  EXPECT_NE(renamed->attrib & 0x8000u, 0u);  // use-associated
+  locsym* other = sym("EVENS", 0);
+  modtbl_copy_locsym(ea, other, local_pool());
+  EXPECT_EQ(other->flagbyte & FB_SCALAR_RESULT, 0);
+}
+
 }  // namespace
