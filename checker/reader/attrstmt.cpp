@@ -62,7 +62,7 @@ int32_t shtarget(const StmtCall& c) {
   attr_colons();
   for (;;) {
     locsym* s = nullptr;
-    int32_t r = getdec(&s, 0);
+    int32_t r = getdec(&s, attr_stmt_result_flag());
     if (r == -2) return skip_statement(), 0;
     if (r == 0 && s != nullptr) {
       if (dts.structdepth > 0)

@@ -22,7 +22,7 @@ int32_t shdim(const StmtCall& c) {
   if (pstat[tk.stacol] == ':' && pstat[tk.stacol + 1] == ':') tk.stacol += 2;
   for (;;) {
     locsym* s = nullptr;
-    if (getdec(&s, 0) == -2) {
+    if (getdec(&s, attr_stmt_result_flag()) == -2) {
       skip_statement();
       return 0;
     }

@@ -19,7 +19,7 @@ int32_t shpointer(const StmtCall& c) {
   if (pstat[tk.stacol] == ':' && pstat[tk.stacol + 1] == ':') tk.stacol += 2;
   for (;;) {
     locsym* s = nullptr;
-    int32_t r = getdec(&s, GD_DEFERRED);
+    int32_t r = getdec(&s, GD_DEFERRED | attr_stmt_result_flag());
     if (r == -2) return skip_statement(), 0;
     if (r == 0 && s != nullptr) {
       if (s->attrib & 0x60u) msg_at(624, tk.errcol);

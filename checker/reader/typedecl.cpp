@@ -193,6 +193,8 @@ void copy_array_spec(int32_t col, locsym* sym, const ArraySpec* spec) {
   sym->arrspec = head;
 }
 
+int32_t attr_stmt_result_flag() { return ropt.Language == 1 ? 0 : GD_FUNCRESULT; }
+
 int32_t getdec(locsym** out, int32_t flags, const dtdesc* declared) {
   *out = nullptr;
   getokn();

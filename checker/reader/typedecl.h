@@ -49,6 +49,10 @@ void copy_array_spec(int32_t col, locsym* sym, const ArraySpec* spec);
 // A type statement passes its type (declared): a named constant whose type
 // the statement confirms is accepted.
 int32_t getdec(locsym** out, int32_t flags, const dtdesc* declared = nullptr);
+// The declarator flag of the DIMENSION, POINTER and TARGET statements:
+// Fortran 90 lets them name the function result (GD_FUNCRESULT), Fortran 77
+// does not (0).
+int32_t attr_stmt_result_flag();
 // A component of the innermost open definition: its name (or %FILL in a
 // STRUCTURE) and array specification; 0, or -2 after a syntax error.
 int32_t addfld(locsym** out, int32_t flags);
