@@ -572,7 +572,7 @@ struct HeldIntrinsicMessages {
 static std::vector<HeldIntrinsicMessages> held_intrinsics;
 
 bool intrinsic_may_wait(const locsym* sym) {
-  return sym != nullptr && Status.scope_level >= 2 && sym->squal == SQ_UNK && sym->owner == prgnam &&
+  return sym != nullptr && sym->squal == SQ_UNK && sym->owner == prgnam &&
          (sym->usage & QB_DECL) == 0 && may_gain_contained() && contained_procedure(sym->name) == nullptr;
 }
 
@@ -586,15 +586,16 @@ static void settle_intrinsic_messages(const HeldIntrinsicMessages& h, bool print
 }
 
 // The END of level: the messages of the references that a procedure the
-// unit contains names are dropped.
+// unit contains names are dropped; at the outermost level nothing can hide
+// the intrinsic any more, and the others are printed in their place.
 static void settle_held_intrinsics(int32_t level) {
   std::vector<HeldIntrinsicMessages> left;
   for (HeldIntrinsicMessages& h : held_intrinsics) {
     bool contained = false;
     for (const UnitNode* n = Scope[level].contained; h.level == level && n != nullptr && !contained; n = n->next)
       contained = std::strcmp(n->sym->name, h.name->name) == 0;
-    if (contained) {
-      settle_intrinsic_messages(h, false);
+    if (contained || (level == 1 && h.level == 1)) {
+      settle_intrinsic_messages(h, !contained);
     } else {
       left.push_back(std::move(h));
     }
