@@ -882,8 +882,9 @@ uint32_t getvar(uint32_t accepted, varout* out) {
     msg_at(24, col);
     return 0;
   }
-  o.sym = sym;
   bool paren = pstat[tk.stacol] == '(';
+  if (paren) sym = host_procedure_over_intrinsic(sym);
+  o.sym = sym;
   if (sym->sclass == SC_PROG) return fail_on(sym, 145, col);
   if (sym->sclass == SC_BLKD) return fail_on(sym, 146, col);
   // A component of a structure constant is read as a variable's is, and

@@ -571,9 +571,23 @@ struct HeldIntrinsicMessages {
 };
 static std::vector<HeldIntrinsicMessages> held_intrinsics;
 
+// A host's name met in a contained unit that the host took as the
+// intrinsic by its references alone, not declared INTRINSIC.
+static bool host_took_as_intrinsic(const locsym* sym) {
+  return sym != nullptr && Status.scope_level >= 2 && Status.interface == 0 && sym->owner != prgnam &&
+         sym->squal == SQ_INTRINSIC && (sym->attrib & 0x100u) == 0 && (sym->usage & QB_DECL) == 0;
+}
+
 bool intrinsic_may_wait(const locsym* sym) {
-  return sym != nullptr && Status.scope_level >= 2 && sym->squal == SQ_UNK && sym->owner == prgnam &&
+  return sym != nullptr &&
+         ((sym->squal == SQ_UNK && sym->owner == prgnam) || host_took_as_intrinsic(sym)) &&
          (sym->usage & QB_DECL) == 0 && may_gain_contained() && contained_procedure(sym->name) == nullptr;
+}
+
+locsym* host_procedure_over_intrinsic(locsym* sym) {
+  if (!host_took_as_intrinsic(sym) || contained_procedure(sym->name) == nullptr) return sym;
+  locsym* own = getsym(sym->name, static_cast<int32_t>(std::strlen(sym->name)), 1 | GETSYM_OWN_LEVEL, 0);
+  return own != nullptr ? own : sym;
 }
 
 void hold_intrinsic_messages(const locsym* sym, std::vector<int32_t> slots) {
@@ -586,15 +600,16 @@ static void settle_intrinsic_messages(const HeldIntrinsicMessages& h, bool print
 }
 
 // The END of level: the messages of the references that a procedure the
-// unit contains names are dropped.
+// unit contains names are dropped; at the outermost level nothing can hide
+// the intrinsic any more, and the others are printed in their place.
 static void settle_held_intrinsics(int32_t level) {
   std::vector<HeldIntrinsicMessages> left;
   for (HeldIntrinsicMessages& h : held_intrinsics) {
     bool contained = false;
     for (const UnitNode* n = Scope[level].contained; h.level == level && n != nullptr && !contained; n = n->next)
       contained = std::strcmp(n->sym->name, h.name->name) == 0;
-    if (contained) {
-      settle_intrinsic_messages(h, false);
+    if (contained || (level == 1 && h.level == 1)) {
+      settle_intrinsic_messages(h, !contained);
     } else {
       left.push_back(std::move(h));
     }

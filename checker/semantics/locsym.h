@@ -84,13 +84,20 @@ void settle_held_references();
 void rank_functions_begin();
 void rank_function_unknown(locsym* sym);
 bool hold_rank_message(int32_t n, int32_t col);
-// A name taken as an intrinsic's in a contained unit, which a procedure of
-// its host read later may still define (declared nothing in the unit): the
-// messages of the reference wait (in their place in the report) for the
-// END that settles it, dropped when a procedure of that name is contained
-// there, and given when none is by the outermost END.
+// A name taken as an intrinsic's in a unit that may still contain
+// procedures (the unit's own statements before CONTAINS, or a contained
+// unit), which a procedure read later may define (declared nothing in the
+// unit, or taken by its host from its references alone): the messages of
+// the reference wait (in their place in the report) for the END that
+// settles it, dropped when a procedure of that name is contained there,
+// and given when none is by the outermost END.
 bool intrinsic_may_wait(const locsym* sym);
 void hold_intrinsic_messages(const locsym* sym, std::vector<int32_t> slots);
+// The symbol a function reference of a contained unit takes for sym: a
+// name the host took as the intrinsic by its references alone gets a
+// symbol of the unit's own when the host contains a procedure of that
+// name, which hides the intrinsic.
+locsym* host_procedure_over_intrinsic(locsym* sym);
 // True when the current unit may still gain dummy arguments: a subroutine
 // or function, external or of a module, whose later ENTRY statements may
 // name further dummies.

@@ -18,10 +18,14 @@ class IntrinsicRefs : public ReaderTest {
     ReaderTest::SetUp();
     ropt.compiler = 8;
   }
+  // Reads the unit and settles what waits for its END: a main program
+  // holds the messages of an intrinsic's arguments until then, since a
+  // procedure it contains may hide the intrinsic.
   void run(const std::string& body) {
     open_source("program p\nimplicit none\n" + body + "end\n", ".f90");
     prgbeg();
     parse();
+    settle_held_references();
   }
   static locsym* symbol(const char* name) {
     return getsym(name, static_cast<int32_t>(std::strlen(name)), 0, 0);
