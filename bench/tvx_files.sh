@@ -10,22 +10,7 @@
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 bin=$(cd "${1:-$here/../build/bin}" && pwd)
-export TARVOHOME="$bin" SOURCE_DATE_EPOCH=1700000000
-unset TARVOCFG
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-
-# seconds command...: the median wall time of three runs into $t.
-seconds() {
-  local k s times=()
-  for k in 1 2 3; do
-    s=$(date +%s.%N)
-    timeout 600 "$@" >/dev/null 2>&1
-    times+=("$(awk -v a="$s" -v b="$(date +%s.%N)" 'BEGIN { printf "%.3f", b - a }')")
-  done
-  t=$(printf '%s\n' "${times[@]}" | sort -n | sed -n 2p)
-}
+. "$here/timing.sh"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 
 printf '%-24s %12s %14s %8s\n' "files" "plain (s)" "-M tvx: (s)" "ratio"
