@@ -48,6 +48,14 @@ void msg_at(int32_t n, int32_t col) {
   rd_errmsg(n);
 }
 
+int32_t hold_at(int32_t n, int32_t col) {
+  int32_t saved = tk.errcol;
+  tk.errcol = col;
+  int32_t slot = errmsg_hold(n);
+  tk.errcol = saved;
+  return slot;
+}
+
 void rd_coded(const char* code, const char* format, const std::string& arg) {
   errf(code, format, arg);
 }

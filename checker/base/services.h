@@ -47,6 +47,9 @@ void load_reader_options();
 int32_t rd_errmsg(int32_t n);
 // Message n at column col of the statement.
 void msg_at(int32_t n, int32_t col);
+// Holds message n at column col of the statement (errmsg_hold) and leaves
+// errcol as it was: its slot, 0 when nothing is held.
+int32_t hold_at(int32_t n, int32_t col);
 // Reads the next token as a name: its column and its length cut to the
 // longest name kept; false after message 24 at a token that is no name
 // (the statement is consumed).

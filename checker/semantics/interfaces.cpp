@@ -326,10 +326,7 @@ void intf_hold_class_check(const IntfRec* rec, const locsym* proc, int32_t col) 
   if (rec->kind != IK_OPERATOR && rec->kind != IK_ASSIGNMENT) return;
   for (const HeldClassCheck& h : held_class_checks)
     if (h.rec == rec && h.proc == proc) return;
-  int32_t saved = tk.errcol;
-  tk.errcol = col;
-  int32_t slot = errmsg_hold(rec->kind == IK_OPERATOR ? 684 : 683);
-  tk.errcol = saved;
+  int32_t slot = hold_at(rec->kind == IK_OPERATOR ? 684 : 683, col);
   if (slot != 0) held_class_checks.push_back(HeldClassCheck{rec, proc, Status.scope_level, slot});
 }
 

@@ -551,6 +551,13 @@ static void settle(const HeldReference& r, const locsym* found) {
   errmsg_settle(r.slot, found == nullptr);
 }
 
+// The procedure of the name that the unit of level contains, else null.
+static const locsym* contained_named(int32_t level, const char* name) {
+  for (const UnitNode* n = Scope[level].contained; n != nullptr; n = n->next)
+    if (std::strcmp(n->sym->name, name) == 0) return n->sym;
+  return nullptr;
+}
+
 // The functions of the references of the assignment being read whose
 // result rank is not known, and a held rank message waiting on them.
 struct RankFunctions {
@@ -605,9 +612,7 @@ static void settle_intrinsic_messages(const HeldIntrinsicMessages& h, bool print
 static void settle_held_intrinsics(int32_t level) {
   std::vector<HeldIntrinsicMessages> left;
   for (HeldIntrinsicMessages& h : held_intrinsics) {
-    bool contained = false;
-    for (const UnitNode* n = Scope[level].contained; h.level == level && n != nullptr && !contained; n = n->next)
-      contained = std::strcmp(n->sym->name, h.name->name) == 0;
+    bool contained = h.level == level && contained_named(level, h.name->name) != nullptr;
     if (contained || (level == 1 && h.level == 1)) {
       settle_intrinsic_messages(h, !contained);
     } else {
@@ -628,10 +633,7 @@ void rank_function_unknown(locsym* sym) {
 
 bool hold_rank_message(int32_t n, int32_t col) {
   if (rank_functions.other || rank_functions.later.empty()) return false;
-  int32_t saved = tk.errcol;
-  tk.errcol = col;
-  int32_t slot = errmsg_hold(n);
-  tk.errcol = saved;
+  int32_t slot = hold_at(n, col);
   if (slot != 0) held_ranks.push_back(HeldRankMessage{rank_functions.later, Status.scope_level, slot});
   return true;
 }
@@ -649,9 +651,7 @@ static void settle_held_ranks(int32_t level) {
     bool array = false;
     std::vector<const locsym*> still;
     for (const locsym* f : h.waiting) {
-      const locsym* found = nullptr;
-      for (const UnitNode* n = Scope[level].contained; n != nullptr && found == nullptr; n = n->next)
-        if (std::strcmp(n->sym->name, f->name) == 0) found = n->sym;
+      const locsym* found = contained_named(level, f->name);
       if (found == nullptr) still.push_back(f);
       else if (found->sclass != SC_FUNC || (found->attrib & ATTR_ELEMENTAL_PROC) || found->arrspec != nullptr ||
                get_array_rank(found) != 0)
@@ -687,9 +687,10 @@ static void pass_held_up(std::vector<Held>& items, int32_t level, Last last) {
   items.swap(left);
 }
 
-// Leaving level: at the outermost level the functions its held rank
-// messages still wait on are external.
-static void pass_held_ranks_up(int32_t level) {
+// Leaving level: its held rank and intrinsic messages wait on for the
+// host's END; at the outermost level the functions they still wait on are
+// external, and the messages are printed.
+static void pass_held_messages_up(int32_t level) {
   pass_held_up(held_ranks, level, [](const HeldRankMessage& h) { errmsg_settle(h.slot, true); });
   pass_held_up(held_intrinsics, level, [](const HeldIntrinsicMessages& h) { settle_intrinsic_messages(h, true); });
 }
@@ -742,10 +743,7 @@ bool may_gain_dummies() {
 
 void hold_dummy_attribute(locsym* sym, int32_t col) {
   if (sym == nullptr) return;
-  int32_t saved = tk.errcol;
-  tk.errcol = col;
-  dummy_attrs.held.push_back(HeldDummyAttribute{sym, Status.scope_level, errmsg_hold(632)});
-  tk.errcol = saved;
+  dummy_attrs.held.push_back(HeldDummyAttribute{sym, Status.scope_level, hold_at(632, col)});
 }
 
 void settle_dummy_attributes() {
@@ -867,7 +865,7 @@ void decrease_scoping_level() {
     rd_interr("decrease_scoping_level");
   }
   pass_held_references_up(Status.scope_level);
-  pass_held_ranks_up(Status.scope_level);
+  pass_held_messages_up(Status.scope_level);
   // A unit left without its END work (abandoned) settles its checks here,
   // while its symbols stand.
   settle_dummy_attributes();
