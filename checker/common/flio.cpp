@@ -231,6 +231,14 @@ void forget_cpp_temps() {
   }
 }
 
+// Frees the row of a held output: it is free again.
+void free_held_output(HeldOutput& h) {
+  std::free(h.temp);
+  std::free(h.target);
+  std::free(h.name);
+  h = HeldOutput{};
+}
+
 // Removes the new files of the outputs that wait to be put in place and
 // forgets them: the files they were to replace stay as they were.
 void forget_held_outputs() {
@@ -238,10 +246,7 @@ void forget_held_outputs() {
   for (HeldOutput& h : flio.held) {
     if (h.temp == nullptr) continue;
     ::unlink(h.temp);
-    std::free(h.temp);
-    std::free(h.target);
-    std::free(h.name);
-    h = HeldOutput{};
+    free_held_output(h);
   }
 }
 
@@ -882,10 +887,7 @@ void iplaceheld() {
         failed = h.name;
         break;
       }
-      std::free(h.temp);
-      std::free(h.target);
-      std::free(h.name);
-      h = HeldOutput{};
+      free_held_output(h);
     }
   }
   if (failed == nullptr) return;
