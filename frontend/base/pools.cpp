@@ -284,14 +284,13 @@ constexpr size_t out_of_memory_reserve_size = size_t{1} << 20;
 // reported ends the run at once with the same words and status.
 bool reporting_failed_new = false;
 void on_failed_new() {
-  bool& reporting = reporting_failed_new;
-  if (reporting) {
+  if (reporting_failed_new) {
     static const char text[] = "out of memory\n";
     ssize_t ignored = write(STDERR_FILENO, text, sizeof text - 1);
     (void)ignored;
     _exit(4);
   }
-  reporting = true;
+  reporting_failed_new = true;
   std::free(out_of_memory_reserve);
   out_of_memory_reserve = nullptr;
   catastrophe_here(msg_out_of_memory);
