@@ -256,7 +256,7 @@ static symbol_entry* first_visible(atom* name, int32_t max_level) {
   return nullptr;
 }
 
-static symbol_entry* alias_target(symbol_entry* s) {
+symbol_entry* alias_target(symbol_entry* s) {
   for (int i = 0; s && s->cls == sym_alias && s->entity && i < 64; ++i)
     s = static_cast<symbol_entry*>(s->entity.get());
   return s;

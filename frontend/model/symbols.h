@@ -139,6 +139,9 @@ void symbol_unlink(symbol_entry* s);
 // (nothing for the error name).
 void symbol_chain_insert(symbol_entry* s);
 symbol_entry* global_symbol_of(atom* name);
+// The symbol at the end of a chain of aliases (the symbol itself when it is
+// no alias).
+symbol_entry* alias_target(symbol_entry* s);
 int name_is_common_block(atom* name);
 // The object entry that a symbol of an object-carrying class (a variable,
 // a procedure, a program unit or a dummy) stands for; null for any other

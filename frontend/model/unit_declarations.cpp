@@ -497,9 +497,7 @@ static symbol_entry* nearest_outer_symbol(atom* name, int cur, int skip_links_ab
     if (p->cls == sym_host_link && p->level > skip_links_above) continue;
     if (!best || p->level > best->level) best = p;
   }
-  for (int i = 0; best && best->cls == sym_alias && best->entity && i < 64; ++i)
-    best = static_cast<symbol_entry*>(best->entity.get());
-  return best;
+  return alias_target(best);
 }
 
 symbol_entry* declare_module_procedure_name(symbol_entry* s, name_pos_record* name) {
