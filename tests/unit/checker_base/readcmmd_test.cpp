@@ -101,6 +101,8 @@ TEST_F(ReadcmmdTest, DialectsAndLanguage) {
       {{"-Vlahey", "a.f"}, 65536, 32, 2},
       {{"-Vdecnt", "a.f"}, 131074, 64, 2},
       {{"-Vdecvms", "a.f"}, 18, 8, 2},
+      {{"-Vaos", "a.f"}, 4, 8, 2},
+      {{"-Vcvf", "a.f"}, 262144, 8, 2},
       {{"-7", "a.f"}, 8, 2, 1},
       {{"-7", "-9", "a.f"}, 8, 2, 2},
       {{"-7", "-Mhpf", "a.f"}, 8, 2, 1},         // no HPF for Fortran 77

@@ -50,6 +50,26 @@ TEST(SwitchTable, LettersAreUniqueAndSlotsInRange) {
   }
 }
 
+// The help screen's SYSTEM row names every dialect that -V accepts.
+TEST(SwitchTable, HelpOfSystemNamesEveryDialect) {
+  const swtrow* system = nullptr;
+  for (int r = 0; r < swtcount; ++r)
+    if (swttbl[r].letter == 'V') system = &swttbl[r];
+  ASSERT_NE(system, nullptr);
+  std::string help = std::string(" ") + system->help + " ";
+  for (char& c : help)
+    if (c == '(' || c == ')') c = ' ';
+  int named = 0;
+  for (int d = 0; d < ndialects; ++d) {
+    std::string name = dialects[d].name;
+    if (name.empty()) continue;
+    ++named;
+    EXPECT_NE(help.find(" " + name + " "), std::string::npos) << name;
+    EXPECT_NE(cmcode(name), 0) << name;
+  }
+  EXPECT_EQ(named, 16);
+}
+
 TEST(Dialects, NamesMatchInAnyCase) {
   EXPECT_EQ(cmcode("sun"), 8);
   EXPECT_EQ(cmcode("SUN"), 8);
@@ -57,6 +77,8 @@ TEST(Dialects, NamesMatchInAnyCase) {
   EXPECT_EQ(cmcode("Ansi90"), 4096);
   EXPECT_EQ(cmcode("decvms"), 18);
   EXPECT_EQ(cmcode("cray"), 128);
+  EXPECT_EQ(cmcode("aos"), 4);
+  EXPECT_EQ(cmcode("CVF"), 262144);
   EXPECT_EQ(cmcode("vms"), 0);      // the upper-case name is not matched
   EXPECT_EQ(cmcode(""), 0);
 }

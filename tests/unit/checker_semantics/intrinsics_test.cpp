@@ -158,6 +158,19 @@ TEST_F(IntrinsicTables, VendorNamesExistInTheirDialects) {
       {"BKTEST", DEC90, 17, 19}, {"INT8", DEC90 | CVF | SUN, 20, 17},
       {"MASK", CRAY, 20, 20},    {"COMPL", CRAY, 20, 20},    {"CSMG", CRAY, 20, 20},
       {"MY_PROCESSOR", UNX, 20, 20},
+      // Character to number (14 CHARACTER) and HFIX.
+      {"INUM", DEC90 | CVF, 14, 3}, {"JNUM", DEC90 | CVF, 14, 4},
+      {"KNUM", DEC90, 14, 17},       {"RNUM", DEC90 | CVF, 14, 21},
+      {"DNUM", DEC90 | CVF, 14, 22}, {"QNUM", DECQ, 14, 9},
+      {"HFIX", DEC90 | CVF, 21, 3},
+      // The cotangents in radians and degrees.
+      {"QCOTAN", DECQ, 9, 9},    {"COTAND", DECQ, 21, 21},   {"DCOTAND", DECQ, 22, 22},
+      {"QCOTAND", DECQ, 9, 9},
+      // The bit counts: Cray has the default INTEGER form of three of them.
+      {"LEADZ", DECQ | CRAY, 20, 20}, {"POPCNT", DECQ | CRAY, 20, 20},
+      {"POPPAR", DECQ | CRAY, 20, 20}, {"TRAILZ", DECQ, 20, 20},
+      {"ILEN", DECQ, 20, 20},
+      {"FREE", DEC90 | CVF | SUN, 20, 0},
   };
   ropt.Language = 2;
   for (const Case& c : cases) {
@@ -169,6 +182,72 @@ TEST_F(IntrinsicTables, VendorNamesExistInTheirDialects) {
       if (s == nullptr || !expected) continue;
       EXPECT_EQ(s->argtype, c.argtype) << c.name;
       EXPECT_EQ(s->rettype, c.rettype) << c.name;
+    }
+  }
+}
+
+// The specific to choose for an argument type under the dialect: the bit
+// counts return the argument's kind, MALLOC an address of the dialect's
+// size, the cotangent of a REAL*16 argument a REAL*16 value.
+TEST_F(IntrinsicTables, SpecificFollowsTheArgumentType) {
+  struct Case {
+    const char* name;
+    uint32_t compiler;
+    uint8_t argtype;
+    uint8_t rettype;  // 0: no specific of that type
+  };
+  const Case cases[] = {
+      {"LEADZ", 18, 25, 25},     {"TRAILZ", 16386, 3, 3},    {"POPCNT", 18, 17, 17},
+      {"POPPAR", 16386, 20, 20}, {"ILEN", 18, 17, 17},       {"LEADZ", 128, 17, 0},
+      {"MALLOC", 18, 20, 17},    {"MALLOC", 16386, 20, 17},  {"MALLOC", 131074, 20, 4},
+      {"MALLOC", 262144, 20, 4}, {"COTAN", 18, 9, 9},        {"COTAN", 131074, 9, 0},
+      {"COTAND", 16386, 22, 22}, {"COTAND", 16386, 9, 9},
+  };
+  ropt.Language = 2;
+  for (const Case& c : cases) {
+    ropt.compiler = c.compiler;
+    const intrin_generic* g = findgeneric(c.name, nullptr);
+    ASSERT_NE(g, nullptr) << c.name;
+    uint8_t found = 0;
+    for (const intrin_spec* const* p = g->specs; *p != nullptr; ++p) {
+      if ((*p)->argtype == c.argtype && specificIntrinIsAcceptable(p)) {
+        found = (*p)->rettype;
+        break;
+      }
+    }
+    EXPECT_EQ(found, c.rettype) << c.name << " under " << c.compiler;
+  }
+}
+
+// The REAL*16 specific names of VAX FORTRAN are known under OpenVMS and
+// Digital UNIX only, while the generic names take a REAL*16 argument under
+// every vendor dialect.
+TEST_F(IntrinsicTables, QuadNamesOnlyWhereRealSixteenIs) {
+  const char* const names[] = {"QABS",  "QACOS", "QASIN", "QATAN", "QATAN2", "QCOS",
+                               "QCOSH", "QDIM",  "QEXP",  "QINT",  "QLOG",   "QLOG10",
+                               "QMAX1", "QMIN1", "QMOD",  "QNINT", "QSIGN",  "QSIN",
+                               "QSINH", "QSQRT", "QTAN",  "QTANH"};
+  struct Dialect {
+    uint32_t compiler;
+    bool quad;
+  };
+  const Dialect dialects[] = {{18, true},    {16386, true},  {34, false},  {131074, false},
+                              {262144, false}, {8, false},   {256, false}, {512, false},
+                              {128, false},  {65536, false}, {4, false}};
+  for (int32_t language : {1, 2}) {
+    ropt.Language = language;
+    for (const Dialect& d : dialects) {
+      ropt.compiler = d.compiler;
+      for (const char* n : names) EXPECT_EQ(first(n) != nullptr, d.quad) << n << " under " << d.compiler;
+      if (d.compiler == 256 && language == 2) continue;  // SGI: ANSI Fortran 90 only
+      for (const char* n : {"SQRT", "ABS", "MAX", "MOD", "ATAN2"}) {
+        const intrin_generic* g = findgeneric(n, nullptr);
+        ASSERT_NE(g, nullptr);
+        bool quad_form = false;
+        for (const intrin_spec* const* p = g->specs; *p != nullptr; ++p)
+          if ((*p)->argtype == 9 && specificIntrinIsAcceptable(p)) quad_form = true;
+        EXPECT_TRUE(quad_form) << n << " under " << d.compiler;
+      }
     }
   }
 }
