@@ -1,0 +1,7 @@
+      PROGRAM P
+      IMPLICIT NONE
+      %INCLUDE 'decl.inc'
+      %LIST
+      N = 2
+      PRINT *, N
+      END
