@@ -31,6 +31,9 @@ constexpr uint32_t DEC = 0x2, SUN = 0x8, CRAY = 0x80, SGI = 0x100, HP = 0x200,
 constexpr uint32_t VMS = 0x10, ULTRIX = 0x20, DECUNIX = 0x4000, DECNT = 0x20000;
 constexpr uint32_t DEC90 = VMS | DECUNIX | DECNT;  // the DEC dialects but VAX ULTRIX
 constexpr uint32_t DECQ = VMS | DECUNIX;           // those with REAL*16 and COMPLEX*32
+// The REAL*16 names of VAX FORTRAN's time: every vendor dialect but those
+// whose compilers have no REAL*16.
+constexpr uint32_t QOLD = (VND & ~(DEC | DECNT | CVF | LAHEY)) | VMS | ULTRIX | DECUNIX;
 constexpr uint8_t F77 = 1, F90 = 2, B = 3;
 #define NF nullptr
 

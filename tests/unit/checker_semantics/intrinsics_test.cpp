@@ -219,8 +219,9 @@ TEST_F(IntrinsicTables, SpecificFollowsTheArgumentType) {
   }
 }
 
-// The REAL*16 specific names of VAX FORTRAN are known under OpenVMS and
-// Digital UNIX only, while the generic names take a REAL*16 argument under
+// The REAL*16 specific names of VAX FORTRAN are known under the vendor
+// dialects whose compilers have REAL*16 (all but DEC NT, Compaq Visual
+// Fortran and Lahey), while the generic names take a REAL*16 argument under
 // every vendor dialect.
 TEST_F(IntrinsicTables, QuadNamesOnlyWhereRealSixteenIs) {
   const char* const names[] = {"QABS",  "QACOS", "QASIN", "QATAN", "QATAN2", "QCOS",
@@ -231,15 +232,16 @@ TEST_F(IntrinsicTables, QuadNamesOnlyWhereRealSixteenIs) {
     uint32_t compiler;
     bool quad;
   };
-  const Dialect dialects[] = {{18, true},    {16386, true},  {34, false},  {131074, false},
-                              {262144, false}, {8, false},   {256, false}, {512, false},
-                              {128, false},  {65536, false}, {4, false}};
+  const Dialect dialects[] = {{18, true},    {16386, true},  {34, true},  {131074, false},
+                              {262144, false}, {8, true},   {256, true}, {512, true},
+                              {128, true},  {65536, false}, {4, true}};
   for (int32_t language : {1, 2}) {
     ropt.Language = language;
     for (const Dialect& d : dialects) {
       ropt.compiler = d.compiler;
-      for (const char* n : names) EXPECT_EQ(first(n) != nullptr, d.quad) << n << " under " << d.compiler;
-      if (d.compiler == 256 && language == 2) continue;  // SGI: ANSI Fortran 90 only
+      const bool sgi90 = d.compiler == 256 && language == 2;  // SGI: ANSI Fortran 90 only
+      for (const char* n : names) EXPECT_EQ(first(n) != nullptr, d.quad && !sgi90) << n << " under " << d.compiler;
+      if (sgi90) continue;
       for (const char* n : {"SQRT", "ABS", "MAX", "MOD", "ATAN2"}) {
         const intrin_generic* g = findgeneric(n, nullptr);
         ASSERT_NE(g, nullptr);

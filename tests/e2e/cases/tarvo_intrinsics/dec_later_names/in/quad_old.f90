@@ -1,5 +1,6 @@
-! The REAL*16 names of VAX FORTRAN: OpenVMS and Digital UNIX have them; the
-! generic names take a REAL*16 argument under every vendor dialect.
+! The REAL*16 names of VAX FORTRAN: the dialects with REAL*16 have them (not
+! Lahey, DEC NT or Compaq Visual Fortran); the generic names take a REAL*16
+! argument under every vendor dialect.
 program quad_old
   implicit none
   real*16 q, r, sq
