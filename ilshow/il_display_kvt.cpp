@@ -521,23 +521,27 @@ std::string computed_bound_text(const bound_record& b) {
   return b.kind == bk_constant ? bound_text(b) : std::string(" NA");
 }
 
-// An array of expression shape is shown as the explicit-shape array it is
-// when evaluated: its bounds are those of the array whose bounds apply (as
-// the references lead to it), and "NA" for a bound that is not a constant
-// there or where no array's bounds apply (a section, a dimension added or
-// deleted).
-void write_expression_shape(type* t) {
-  out("yshape explicit\n");
-  out("yrank " + std::to_string(t->rank) + "\n");
-  const bound_info_entry* b = array_bounds(t);
-  if (b && (b->rank != t->rank || !b->bounds)) b = nullptr;
-  for (uint32_t i = 0; i < t->rank; ++i) {
-    if (b) {
-      out("ydim" + computed_bound_text(b->bounds[i]) + computed_bound_text(b->bounds[t->rank + i]) + "\n");
-    } else {
-      out("ydim NA NA\n");
-    }
+// The shape items of an array type block. An array of expression shape is
+// shown as the explicit-shape array it is when evaluated: its bounds are
+// those of the array whose bounds apply (as the references lead to it), and
+// "NA" for a bound that is not a constant there or where no array's bounds
+// apply (a section, a dimension added or deleted).
+void write_array_shape(type* t) {
+  const bound_info_entry* b = nullptr;
+  std::string (*text)(const bound_record&) = bound_text;
+  if (has_expression_shape(t)) {
+    out("yshape explicit\n");
+    b = array_bounds(t);
+    if (b && (b->rank != t->rank || !b->bounds)) b = nullptr;
+    text = computed_bound_text;
+  } else {
+    out(std::string("yshape") + shape_word(t->shape_kind) + "\n");
+    b = t->bound_info;
+    if (t->rank > 0 && (!b || b->rank != t->rank || !b->bounds)) tvx_fail("FALSE");
   }
+  out("yrank " + std::to_string(t->rank) + "\n");
+  for (uint32_t i = 0; i < t->rank; ++i)
+    out("ydim" + (b ? text(b->bounds[i]) + text(b->bounds[t->rank + i]) : std::string(" NA NA")) + "\n");
 }
 
 // An alternate-return dummy ("*" in a SUBROUTINE's dummy list) is a
@@ -594,18 +598,7 @@ void write_type_block(type* t) {
     }
     case tk_farray:
       out_item_ref("yelem", t->element_type, ilk_type);
-      if (has_expression_shape(t)) {
-        write_expression_shape(t);
-        break;
-      }
-      out(std::string("yshape") + shape_word(t->shape_kind) + "\n");
-      out("yrank " + std::to_string(t->rank) + "\n");
-      {
-        const bound_info_entry* b = t->bound_info;
-        if (t->rank > 0 && (!b || b->rank != t->rank || !b->bounds)) tvx_fail("FALSE");
-        for (uint32_t i = 0; i < t->rank; ++i)
-          out("ydim" + bound_text(b->bounds[i]) + bound_text(b->bounds[t->rank + i]) + "\n");
-      }
+      write_array_shape(t);
       break;
     default:
       break;
