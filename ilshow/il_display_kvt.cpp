@@ -189,20 +189,24 @@ std::string kind_text(const type* t, int family) {
   return std::to_string(static_cast<uint32_t>(row->kind_value));
 }
 
-// The length of a CHARACTER type: a "same as" length must lead to an
-// assumed-length dummy, whose length is "*".
-std::string char_length_text(const type* t) {
-  if (t->length.kind == bk_same_as) {
-    const expr_node* e = t->length.expr;
-    if (!e) tvx_fail("ptr->variant.adjustable_bound != NULL");
-    if (e->node_kind != enk_object || !e->object)
-      tvx_fail("(ptr->variant.adjustable_bound)->variant.object != NULL");
-    const type* ot = e->object->type;
-    if (!ot) tvx_fail("((ptr->variant.adjustable_bound)->variant.object)->type != NULL");
-    if (ot->type_code != tk_fcharacter || ot->length.kind != bk_assumed)
-      tvx_fail("((((ptr->variant.adjustable_bound)->variant.object)->type)->variant.fcharacter.length).kind == bk_assumed");
+// The length that a CHARACTER type shows. A "same as" length is that of the
+// string its expression names, or of the elements of a string array (a
+// dummy's declared length, a length expression, "*"); it is followed until
+// a length of another kind. One that names no string shows nothing.
+const bound_record* shown_length(const type* t) {
+  for (int step = 0; step < max_type_text_depth; ++step) {
+    if (t->length.kind != bk_same_as) return &t->length;
+    if (!t->length.expr) tvx_fail("ptr->variant.adjustable_bound != NULL");
+    const type* named = type_of_named_node(t->length.expr);
+    if (named && named->type_code == tk_farray) named = named->element_type;
+    if (!named || named->type_code != tk_fcharacter || named == t) return nullptr;
+    t = named;
   }
-  const bound_record* len = char_len_record(const_cast<type*>(t));
+  return nullptr;
+}
+
+std::string char_length_text(const type* t) {
+  const bound_record* len = shown_length(t);
   if (!len) return "";
   switch (len->kind) {
     case bk_constant: return std::to_string(static_cast<uint32_t>(len->value));

@@ -161,6 +161,29 @@ TEST_F(TvxWriter, TypeTexts) {
   type* same = new_typed(tk_fcharacter, 0);
   same->length = make_bound(0, bk_same_as, sref);
   EXPECT_EQ(tvx_type_text(same), " character(*,1)");
+  // It also leads to a dummy of declared length, to the elements of a
+  // string array and through another "same as" length; one that names no
+  // string shows no length.
+  auto same_as = [](type* named_type) {
+    expr_node* named = new_expr_node(enk_object);
+    named->object = new_named("C", sc_local, 0, {});
+    named->object->type = named_type;
+    type* t = new_typed(tk_fcharacter, 0);
+    t->length = make_bound(0, bk_same_as, named);
+    return t;
+  };
+  EXPECT_EQ(tvx_type_text(same_as(ce)), " character((N*K),1)");
+  type* strings = new_typed(tk_farray, 0);
+  strings->element_type = c8;
+  EXPECT_EQ(tvx_type_text(same_as(strings)), " character(8,1)");
+  EXPECT_EQ(tvx_type_text(same_as(same_as(star))), " character(*,1)");
+  EXPECT_EQ(tvx_type_text(same_as(d)), " character(,1)");
+  type* itself = new_typed(tk_fcharacter, 0);
+  expr_node* own = new_expr_node(enk_object);
+  own->object = new_named("C", sc_local, 0, {});
+  own->object->type = itself;
+  itself->length = make_bound(0, bk_same_as, own);
+  EXPECT_EQ(tvx_type_text(itself), " character(,1)");
 
   type* arr = new_typed(tk_farray, 0);
   arr->element_type = i1;
