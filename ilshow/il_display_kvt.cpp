@@ -189,20 +189,24 @@ std::string kind_text(const type* t, int family) {
   return std::to_string(static_cast<uint32_t>(row->kind_value));
 }
 
-// The length of a CHARACTER type: a "same as" length must lead to an
-// assumed-length dummy, whose length is "*".
-std::string char_length_text(const type* t) {
-  if (t->length.kind == bk_same_as) {
-    const expr_node* e = t->length.expr;
-    if (!e) tvx_fail("ptr->variant.adjustable_bound != NULL");
-    if (e->node_kind != enk_object || !e->object)
-      tvx_fail("(ptr->variant.adjustable_bound)->variant.object != NULL");
-    const type* ot = e->object->type;
-    if (!ot) tvx_fail("((ptr->variant.adjustable_bound)->variant.object)->type != NULL");
-    if (ot->type_code != tk_fcharacter || ot->length.kind != bk_assumed)
-      tvx_fail("((((ptr->variant.adjustable_bound)->variant.object)->type)->variant.fcharacter.length).kind == bk_assumed");
+// The length that a CHARACTER type shows. A "same as" length is that of the
+// string its expression names, or of the elements of a string array (a
+// dummy's declared length, a length expression, "*"); it is followed until
+// a length of another kind. One that names no string shows nothing.
+const bound_record* shown_length(const type* t) {
+  for (int step = 0; step < max_type_text_depth; ++step) {
+    if (t->length.kind != bk_same_as) return &t->length;
+    if (!t->length.expr) tvx_fail("ptr->variant.adjustable_bound != NULL");
+    const type* named = type_of_named_node(t->length.expr);
+    if (named && named->type_code == tk_farray) named = named->element_type;
+    if (!named || named->type_code != tk_fcharacter || named == t) return nullptr;
+    t = named;
   }
-  const bound_record* len = char_len_record(const_cast<type*>(t));
+  return nullptr;
+}
+
+std::string char_length_text(const type* t) {
+  const bound_record* len = shown_length(t);
   if (!len) return "";
   switch (len->kind) {
     case bk_constant: return std::to_string(static_cast<uint32_t>(len->value));
@@ -294,6 +298,37 @@ void out_aliases(interface* interfaces, const object* routine) {
   });
 }
 
+// An ENTRY statement has no form in the database: the run ends at the
+// statement, whether the walk meets the statement in its routine's body or
+// the entry point it makes first.
+[[noreturn]] void reject_entry(source_pos_record pos) {
+  reject_at_line([pos] { error_at(194, pos); });
+}
+
+// Where the ENTRY statement of an entry point stands: its routine's scope
+// describes each of its entry points with the statement that makes it. An
+// entry point without that description is placed where it was declared.
+source_pos_record entry_statement_pos(const object* entry_point) {
+  source_pos_record pos = entry_point->corresp.decl_position;
+  const scope* host = entry_point->assoc_scope;
+  if (!host) return pos;
+  tvx_for_chain(host->entries, [&pos, entry_point](entry_description* e) {
+    if (e->assoc_routine != entry_point) return true;
+    if (e->entry_point && e->entry_point->source_pos.seq != 0) pos = e->entry_point->source_pos;
+    return false;
+  });
+  return pos;
+}
+
+// The position of an ENTRY statement met in a routine's body; one without a
+// position of its own is placed at its entry point's.
+source_pos_record entry_statement_pos(const statement* s) {
+  if (s->source_pos.seq != 0) return s->source_pos;
+  const entry_description* e = s->entry_descr;
+  if (e && e->assoc_routine) return e->assoc_routine->corresp.decl_position;
+  return s->source_pos;
+}
+
 // An OPTIONAL dummy procedure is a routine object like any other dummy
 // procedure: its optionality is the " opt" of its argument line in the type
 // block of the routine it is a dummy of. An ENTRY of a module procedure
@@ -311,8 +346,7 @@ void check_routine_object(const object* o) {
   if (o->intent_out) tvx_fail("ptr->intent_out == FALSE");
   // Any other ENTRY point has no form in the database, as its ENTRY
   // statement has none.
-  if (o->is_fortran_entry && o->storage_class != sc_mod_proc)
-    reject_at_line([o] { error_at(194, o->corresp.decl_position); });
+  if (o->is_fortran_entry && o->storage_class != sc_mod_proc) reject_entry(entry_statement_pos(o));
   if (o->is_constant) tvx_fail("ptr->is_constant == FALSE");
 }
 
@@ -471,6 +505,49 @@ const char* shape_word(uint8_t shape) {
   }
 }
 
+// The type of an expression whose shape is given by another expression: the
+// shape of an array it refers to (a whole array, a component, a function
+// result), of an array section, or of an intrinsic's result that adds or
+// deletes a dimension of its argument. Such a value has explicit bounds that
+// are computed when the expression is evaluated.
+bool has_expression_shape(const type* t) {
+  switch (t->shape_kind) {
+    case same_shape:
+    case add_dimension:
+    case delete_dimension: return true;
+    default: return false;
+  }
+}
+
+// The bound of a dimension whose value the expression computes: the
+// referenced array's bound when that is a constant, else not known here.
+std::string computed_bound_text(const bound_record& b) {
+  return b.kind == bk_constant ? bound_text(b) : std::string(" NA");
+}
+
+// The shape items of an array type block. An array of expression shape is
+// shown as the explicit-shape array it is when evaluated: its bounds are
+// those of the array whose bounds apply (as the references lead to it), and
+// "NA" for a bound that is not a constant there or where no array's bounds
+// apply (a section, a dimension added or deleted).
+void write_array_shape(type* t) {
+  const bound_info_entry* b = nullptr;
+  std::string (*text)(const bound_record&) = bound_text;
+  if (has_expression_shape(t)) {
+    out("yshape explicit\n");
+    b = array_bounds(t);
+    if (b && (b->rank != t->rank || !b->bounds)) b = nullptr;
+    text = computed_bound_text;
+  } else {
+    out(std::string("yshape") + shape_word(t->shape_kind) + "\n");
+    b = t->bound_info;
+    if (t->rank > 0 && (!b || b->rank != t->rank || !b->bounds)) tvx_fail("FALSE");
+  }
+  out("yrank " + std::to_string(t->rank) + "\n");
+  for (uint32_t i = 0; i < t->rank; ++i)
+    out("ydim" + (b ? text(b->bounds[i]) + text(b->bounds[t->rank + i]) : std::string(" NA NA")) + "\n");
+}
+
 // An alternate-return dummy ("*" in a SUBROUTINE's dummy list) is a
 // nameless dummy of the statement-label type.
 bool is_alternate_return_dummy(const param_type* p) {
@@ -523,16 +600,10 @@ void write_type_block(type* t) {
       });
       break;
     }
-    case tk_farray: {
+    case tk_farray:
       out_item_ref("yelem", t->element_type, ilk_type);
-      out(std::string("yshape") + shape_word(t->shape_kind) + "\n");
-      out("yrank " + std::to_string(t->rank) + "\n");
-      const bound_info_entry* b = t->bound_info;
-      if (t->rank > 0 && (!b || b->rank != t->rank || !b->bounds)) tvx_fail("FALSE");
-      for (uint32_t i = 0; i < t->rank; ++i)
-        out("ydim" + bound_text(b->bounds[i]) + bound_text(b->bounds[t->rank + i]) + "\n");
+      write_array_shape(t);
       break;
-    }
     default:
       break;
   }
@@ -606,18 +677,11 @@ void write_call_item(expr_node* n) {
   out("\n");
 }
 
-// An ENTRY statement cannot be shown in the database: the run ends.
-[[noreturn]] void reject_entry_statement() {
-  flush_before_rejection();
-  error_here(194);
-  exit_program(4);
-}
-
 void write_return_stop_item(statement* s) {
   switch (s->kind) {
     case stmk_return: out("rret"); break;
     case stmk_stop: out("rstop"); break;
-    case stmk_fentry: reject_entry_statement();
+    case stmk_fentry: reject_entry(entry_statement_pos(s));
     default: return;
   }
   out_pos(s->source_pos);

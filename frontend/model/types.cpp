@@ -326,7 +326,7 @@ void init_bound(bound_record* b, int bk) {
 
 // The type of the entry an expression names, for "same as" bounds and
 // lengths: an object, a dummy's param_type, or a component.
-static type* type_of_named_node(expr_node* n) {
+type* type_of_named_node(const expr_node* n) {
   if (!n) return nullptr;
   switch (n->node_kind) {
     case enk_object: return n->object ? n->object->type : nullptr;

@@ -75,6 +75,9 @@ double real_kind_huge(uint32_t row);
 void init_bound(bound_record* b, int bk);
 
 bound_info_entry* array_bounds(type* array);
+// The type of the entry that an expression of a "same as" bound or length
+// names (an object, a dummy's param_type, a component), or none.
+type* type_of_named_node(const expr_node* named);
 bound_record* char_len_record(type* character);
 bool array_is_assumed_size(const type* t);
 // Whether the components of a derived type are out of reach in a unit: the

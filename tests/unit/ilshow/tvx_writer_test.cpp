@@ -161,6 +161,29 @@ TEST_F(TvxWriter, TypeTexts) {
   type* same = new_typed(tk_fcharacter, 0);
   same->length = make_bound(0, bk_same_as, sref);
   EXPECT_EQ(tvx_type_text(same), " character(*,1)");
+  // It also leads to a dummy of declared length, to the elements of a
+  // string array and through another "same as" length; one that names no
+  // string shows no length.
+  auto same_as = [](type* named_type) {
+    expr_node* named = new_expr_node(enk_object);
+    named->object = new_named("C", sc_local, 0, {});
+    named->object->type = named_type;
+    type* t = new_typed(tk_fcharacter, 0);
+    t->length = make_bound(0, bk_same_as, named);
+    return t;
+  };
+  EXPECT_EQ(tvx_type_text(same_as(ce)), " character((N*K),1)");
+  type* strings = new_typed(tk_farray, 0);
+  strings->element_type = c8;
+  EXPECT_EQ(tvx_type_text(same_as(strings)), " character(8,1)");
+  EXPECT_EQ(tvx_type_text(same_as(same_as(star))), " character(*,1)");
+  EXPECT_EQ(tvx_type_text(same_as(d)), " character(,1)");
+  type* itself = new_typed(tk_fcharacter, 0);
+  expr_node* own = new_expr_node(enk_object);
+  own->object = new_named("C", sc_local, 0, {});
+  own->object->type = itself;
+  itself->length = make_bound(0, bk_same_as, own);
+  EXPECT_EQ(tvx_type_text(itself), " character(,1)");
 
   type* arr = new_typed(tk_farray, 0);
   arr->element_type = i1;
@@ -446,11 +469,23 @@ TEST_F(TvxWriter, TypeSelectionByScope) {
             "gmtype gr#13\n");
 }
 
-TEST_F(TvxWriter, AnEntryStatementEndsTheRunWithStatus4) {
+// An ENTRY statement in a body ends the run at its line and column; one
+// without a position of its own at the declaration of its entry point.
+TEST_F(TvxWriter, AnEntryStatementEndsTheRunAtItsLine) {
   il_header h = header_with_file();
   scope* body = routine_with_body(h, sc_external);
   body->assoc_block->statements = new_stmt(stmk_fentry, at(2, 3));
-  EXPECT_EXIT(database(&h), ::testing::ExitedWithCode(4), "ENTRY statement is not allowed");
+  EXPECT_EXIT(database(&h), ::testing::ExitedWithCode(4),
+              "main.f90 \\(  2: 3\\) error: +ENTRY statement is not allowed");
+
+  il_header h2 = header_with_file();
+  scope* body2 = routine_with_body(h2, sc_external);
+  statement* entry = new_stmt(stmk_fentry, at(0, 0));
+  entry->entry_descr = new_entry_description();
+  entry->entry_descr->assoc_routine = new_named("E", sc_external, 1, at(6, 9));
+  body2->assoc_block->statements = entry;
+  EXPECT_EXIT(database(&h2), ::testing::ExitedWithCode(4),
+              "main.f90 \\(  6: 9\\) error: +ENTRY statement is not allowed");
 }
 
 // An OPTIONAL dummy procedure and a module procedure that is an ENTRY (one
@@ -486,8 +521,10 @@ TEST_F(TvxWriter, OptionalDummyProceduresAndModuleEntriesAreRoutines) {
 }
 
 // Any other ENTRY point met before its ENTRY statement ends the run there,
-// at the line of the ENTRY.
-TEST_F(TvxWriter, AnEntryPointEndsTheRunAtItsLine) {
+// at the ENTRY statement that its routine's scope names for it (its own
+// declaration may be elsewhere, a PUBLIC statement say), or else where it
+// was declared.
+TEST_F(TvxWriter, AnEntryPointEndsTheRunAtItsEntryStatement) {
   il_header h = header_with_file();
   scope* body = routine_with_body(h, sc_external);
   object* e = new_named("E", sc_external, 1, at(5, 9));
@@ -496,6 +533,25 @@ TEST_F(TvxWriter, AnEntryPointEndsTheRunAtItsLine) {
   body->objects = e;
   EXPECT_EXIT(database(&h), ::testing::ExitedWithCode(4),
               "main.f90 \\(  5: 9\\) error: +ENTRY statement is not allowed");
+
+  il_header h2 = header_with_file();
+  scope* body2 = routine_with_body(h2, sc_external);
+  object* e2 = new_named("E", sc_external, 1, at(2, 13));
+  e2->type = new_typed(tk_routine, 1);
+  e2->is_fortran_entry = true;
+  e2->assoc_scope = body2;
+  entry_description* other = new_entry_description();
+  other->assoc_routine = new_named("D", sc_external, 2, at(4, 9));
+  other->entry_point = new_stmt(stmk_fentry, at(4, 3));
+  entry_description* own = new_entry_description();
+  own->assoc_routine = e2;
+  own->entry_point = new_stmt(stmk_fentry, at(7, 5));
+  other->next = own;
+  body2->entries = other;
+  e2->next = h2.primary_scope->objects;  // met before its routine
+  h2.primary_scope->objects = e2;
+  EXPECT_EXIT(database(&h2), ::testing::ExitedWithCode(4),
+              "main.f90 \\(  7: 5\\) error: +ENTRY statement is not allowed");
 }
 
 TEST_F(TvxWriter, ChainsThatRunIntoThemselvesEndTheRun) {
@@ -651,6 +707,135 @@ TEST_F(TvxWriter, MainRoutineOutsideTheFileScope) {
             "yacs priv\n"
             "ykind fint\n"
             "yikind long\n");
+}
+
+// Arrays whose shape is that of an expression are explicit-shape arrays
+// whose bounds are computed: those of the array whose bounds apply where
+// they are constants, else NA; NA throughout where no array's bounds apply
+// (a section, a dimension added or deleted, an array of another rank).
+TEST_F(TvxWriter, ArraysShapedByAnExpressionHaveComputedExplicitBounds) {
+  il_header h = header_with_file();
+  scope* body = routine_with_body(h, sc_external);
+  object* r = body->assoc_routine;
+  type* t_int = new_typed(tk_integer, 2);
+  // X(1:N, 0:5, 1:*), the array the references lead to.
+  type* t_x = new_typed(tk_farray, 9);
+  t_x->element_type = t_int;
+  t_x->rank = 3;
+  t_x->bound_info = new_bound_info_entry(3);
+  expr_node* n = number(new_expr_node(enk_object), 0);
+  t_x->bound_info->lower(0) = make_bound(1, bk_constant, nullptr);
+  t_x->bound_info->upper(0) = make_bound(0, bk_expression, n);
+  t_x->bound_info->lower(1) = make_bound(0, bk_constant, nullptr);
+  t_x->bound_info->upper(1) = make_bound(5, bk_constant, nullptr);
+  t_x->bound_info->lower(2) = make_bound(1, bk_constant, nullptr);
+  t_x->bound_info->upper(2) = make_bound(0, bk_assumed, nullptr);
+  object* x = new_named("X", sc_local, 1, at(2, 14));
+  x->type = t_x;
+  // The nodes are left without types of their own, which would be written too.
+  auto reference_to_x = [x]() {
+    expr_node* use = new_expr_node(enk_object);
+    use->object = x;
+    use->type = nullptr;
+    return make_ref_node(use);
+  };
+  auto shaped = [t_int](int shape_kind, uint32_t rank, uint32_t number_of_type, expr_node* args) {
+    type* t = new_typed(tk_farray, number_of_type);
+    t->element_type = t_int;
+    t->rank = rank;
+    t->shape_kind = static_cast<uint8_t>(shape_kind);
+    t->bound_args = args;
+    return t;
+  };
+  auto dummy = [this](const char* text, uint32_t number_of_dummy, type* t) {
+    param_type* p = number(new_param_type(), number_of_dummy);
+    p->corresp.name = name(text);
+    p->type = t;
+    return p;
+  };
+  r->type->return_type = shaped(same_shape, 3, 1, reference_to_x());
+  expr_node* section = new_expr_node(enk_section);
+  section->type = nullptr;
+  param_type* a = dummy("A", 0, shaped(same_shape, 1, 3, section));
+  param_type* b = dummy("B", 1, shaped(delete_dimension, 2, 4, reference_to_x()));
+  param_type* c = dummy("C", 2, shaped(add_dimension, 1, 5, reference_to_x()));
+  param_type* d = dummy("D", 3, shaped(same_shape, 1, 6, reference_to_x()));
+  r->type->param_type_list = a;
+  a->next = b;
+  b->next = c;
+  c->next = d;
+  EXPECT_EQ(database(&h),
+            "<TVX 2.0>\n"
+            "\nso#0 main.f90\n"
+            "\nro#20 R\n"
+            "rloc so#0 1 9\n"
+            "rsig ty#10\n"
+            "rlink f90\n"
+            "rkind fext\n"
+            "rpos so#0 1 1 NULL 0 0 NULL 0 0 NULL 0 0\n"
+            "\nty#10 integer(2)[]()\n"
+            "yacs priv\n"
+            "ykind ffunc\n"
+            "yrett ty#11\n"
+            "yargt ty#13 A\n"
+            "yargt ty#14 B\n"
+            "yargt ty#15 C\n"
+            "yargt ty#16 D\n"
+            "\nty#11 integer(2)[]\n"
+            "yacs priv\n"
+            "ykind farray\n"
+            "yelem ty#12\n"
+            "yshape explicit\n"
+            "yrank 3\n"
+            "ydim 1 NA\n"
+            "ydim 0 5\n"
+            "ydim 1 NA\n"
+            "\nty#12 integer(2)\n"
+            "yacs priv\n"
+            "ykind fint\n"
+            "yikind long\n"
+            "\nty#13 integer(2)[]\n"
+            "yacs priv\n"
+            "ykind farray\n"
+            "yelem ty#12\n"
+            "yshape explicit\n"
+            "yrank 1\n"
+            "ydim NA NA\n"
+            "\nty#14 integer(2)[]\n"
+            "yacs priv\n"
+            "ykind farray\n"
+            "yelem ty#12\n"
+            "yshape explicit\n"
+            "yrank 2\n"
+            "ydim NA NA\n"
+            "ydim NA NA\n"
+            "\nty#15 integer(2)[]\n"
+            "yacs priv\n"
+            "ykind farray\n"
+            "yelem ty#12\n"
+            "yshape explicit\n"
+            "yrank 1\n"
+            "ydim NA NA\n"
+            "\nty#16 integer(2)[]\n"
+            "yacs priv\n"
+            "ykind farray\n"
+            "yelem ty#12\n"
+            "yshape explicit\n"
+            "yrank 1\n"
+            "ydim NA NA\n");
+}
+
+// An array of a shape kind that is neither declared nor computed (the
+// shape of an intrinsic's dummy of any rank) has no form: the file is
+// refused.
+TEST_F(TvxWriter, AnArrayOfAnyRankEndsTheRun) {
+  il_header h = header_with_file();
+  scope* body = routine_with_body(h, sc_external);
+  type* any_rank = new_typed(tk_farray, 1);
+  any_rank->element_type = new_typed(tk_integer, 2);
+  any_rank->shape_kind = as_shaped;
+  body->assoc_routine->type->return_type = any_rank;
+  EXPECT_EXIT(database(&h), ::testing::ExitedWithCode(4), "invalid intermediate language file");
 }
 
 }  // namespace

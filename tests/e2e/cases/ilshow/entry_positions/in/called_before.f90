@@ -1,0 +1,9 @@
+program p
+  call t(3)
+end program p
+subroutine s(a)
+  integer a
+  a = 1
+  entry t(a)
+  a = 2
+end subroutine s

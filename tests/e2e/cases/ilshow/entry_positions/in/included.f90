@@ -1,0 +1,4 @@
+subroutine s(a)
+  integer a
+  include "part.inc"
+end subroutine s

@@ -1,0 +1,6 @@
+subroutine s(a)
+  integer a
+  a = 1
+  entry t(a)
+  a = 2
+end subroutine s
