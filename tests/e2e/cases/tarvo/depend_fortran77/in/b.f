@@ -1,0 +1,4 @@
+      SUBROUTINE B(N)
+      INTEGER N
+      PRINT *, N
+      END
