@@ -1,3 +1,0 @@
-      PROGRAM A
-      CALL B(1)
-      END

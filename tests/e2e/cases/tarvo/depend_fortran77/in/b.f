@@ -1,4 +1,0 @@
-      SUBROUTINE B(N)
-      INTEGER N
-      PRINT *, N
-      END
