@@ -1,0 +1,2 @@
+      INTEGER N
+      COMMON /BLK/ N

@@ -1,0 +1,3 @@
+module geometry2
+  real :: side2 = 2.0
+end module geometry2

@@ -1,0 +1,3 @@
+module geometry3
+  real :: side3 = 3.0
+end module geometry3
