@@ -35,7 +35,11 @@ static_assert(std::size(class_names) == CL_END + 1);
 
 void defprg() {
   if (Status.scope_level >= 1 && prgnam != nullptr) rd_errmsg(660);
-  increase_scoping_level();
+  // A name looked up before the statement was classed (the target of an
+  // assignment that starts the file) has already entered the first level;
+  // it is the main program's own level, not a host's.
+  if (!(Status.scope_level == 1 && prgnam == nullptr && Scope[1].unitsym == nullptr))
+    increase_scoping_level();
   ++unit.unnamedprogs;
   std::string name = "Program";
   if (unit.unnamedprogs > 1) name += std::to_string(unit.unnamedprogs);

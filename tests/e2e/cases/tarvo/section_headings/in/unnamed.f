@@ -1,0 +1,4 @@
+      X = 1
+      PRINT *, X
+      N = = 1
+      END
