@@ -79,7 +79,8 @@ struct SectionUnit {
   int32_t kind;              // unit kind
   std::string name;          // unit name
   std::string filename;      // current file
-  int32_t line;              // line of the unit statement
+  std::string line;          // line of the unit statement, as message places
+                             // name it ("3", "4.2 (whole.inc)")
   int32_t openunits;         // open units (2 or more: a contained unit)
   int32_t context;           // 0 none, 1 module subprogram, 2 internal,
                              // 3 internal of a nested host, 4 interface body

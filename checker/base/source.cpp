@@ -1220,12 +1220,13 @@ ErrPlace errplace;
 
 // The place line of a message: the source file, the program unit, the
 // lines that lead to an INCLUDE file's line and that file's name.
+std::string line_place(int32_t line, const IncPlace* inc) {
+  if (inc == nullptr) return std::to_string(line);
+  return inc->lines + std::to_string(line) + " (" + inc->shortname + ")";
+}
+
 static std::string place_text(int32_t line, const IncPlace* inc) {
-  std::string place = rsrc.filename + ":" + current_unit_name() + " line ";
-  if (inc != nullptr) place += inc->lines;
-  place += std::to_string(line);
-  if (inc != nullptr) place += " (" + inc->shortname + ")";
-  return place + ":\n";
+  return rsrc.filename + ":" + current_unit_name() + " line " + line_place(line, inc) + ":\n";
 }
 
 std::string perrlin_text(int32_t col) {

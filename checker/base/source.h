@@ -191,6 +191,9 @@ struct ErrPlace {
 extern ErrPlace errplace;
 // Where the line being read now stands: null in the source file.
 const IncPlace* current_incplace();
+// A line as places name it: "7" in the source file, "3.7 (defs.inc)" for
+// line 7 of an INCLUDE file named at line 3.
+std::string line_place(int32_t line, const IncPlace* inc);
 // The name of the current program unit, or "(outside)".
 const char* current_unit_name();
 

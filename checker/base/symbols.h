@@ -43,6 +43,8 @@ struct locsym {
   uint32_t hpfbits;       // HPF attribute bits
   locsym* further;        // a further link
   uint32_t extra;         // extra flags
+  int32_t signature;      // a module procedure's dummies in the module
+                          // table (modtbl_signature), 0 none
 };
 
 // One occurrence of a symbol.
@@ -168,6 +170,17 @@ constexpr uint32_t EXTRA_CLASS_GUESSED = 0x2000;
 // END: the module table's entries and the symbols a USE makes of them keep
 // it, so that a reference in a using unit knows the result's rank.
 constexpr uint8_t FB_SCALAR_RESULT = 1;
+// Flag-byte bits 1 to 3 of such a procedure whose result is an array: its
+// rank (1 to 7; 0 when not known), kept the same way.
+constexpr uint8_t FB_RESULT_RANK = 0x0E;
+constexpr int FB_RESULT_RANK_SHIFT = 1;
+// The rank of a module procedure's result as its flag byte keeps it: 0 a
+// scalar, -1 not known.
+inline int32_t flagged_result_rank(uint8_t flagbyte) {
+  if (flagbyte & FB_SCALAR_RESULT) return 0;
+  int32_t rank = (flagbyte & FB_RESULT_RANK) >> FB_RESULT_RANK_SHIFT;
+  return rank > 0 ? rank : -1;
+}
 // Extra-flag bit of an entity that a USE ... ONLY list brought in (on a
 // module symbol: its first USE had ONLY).
 constexpr uint32_t EXTRA_USE_ONLY = 0x20000;

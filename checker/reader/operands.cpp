@@ -54,21 +54,23 @@ bool is_named_constant(const locsym* s) {
 bool is_structure_name(const locsym* s) {
   return s->sclass == SC_STRUCT || s->sclass == SC_STRUCT90;
 }
-// A function reference whose result is known to be scalar where it is
-// read: a function declared EXTERNAL has no interface, so no array result;
-// a procedure of the host that has been read gives its own result's rank,
-// and a module procedure a USE brought the one its module exported. Any
-// other function (one read later, a generic, one with an interface body,
-// an elemental one, whose result has its arguments' shape, a dummy) may
-// return an array.
-bool scalar_function_result(const locsym* s) {
-  if (s->attrib & (ATTR_GENERIC | ATTR_INTF_BODY | ATTR_ELEMENTAL_PROC)) return false;
-  if (s->attrib & 0x8000u) return s->sclass == SC_FUNC && (s->flagbyte & FB_SCALAR_RESULT) != 0;
-  if (s->attrib & ATTR_EXTERNAL) return true;
-  if (s->usage & QB_DUM) return false;
+// The rank of a function reference's result where it is read, -1 when it
+// is not known: a function declared EXTERNAL has no interface, so a scalar
+// result; a procedure of the host that has been read gives its own
+// result's rank, and a module procedure a USE brought the one its module
+// exported. Any other function (one read later, a generic, whose specific
+// the actuals choose, one with an interface body, an elemental one, whose
+// result has its arguments' shape, a dummy) may return an array.
+int32_t function_result_rank(const locsym* s) {
+  if (s->attrib & (ATTR_GENERIC | ATTR_INTF_BODY | ATTR_ELEMENTAL_PROC)) return -1;
+  if (s->attrib & 0x8000u) return s->sclass == SC_FUNC ? flagged_result_rank(s->flagbyte) : -1;
+  if (s->attrib & ATTR_EXTERNAL) return 0;
+  if (s->usage & QB_DUM) return -1;
   const locsym* c = contained_procedure(s->name);
-  return c != nullptr && c->sclass == SC_FUNC && (c->attrib & (ATTR_INTF_BODY | ATTR_ELEMENTAL_PROC)) == 0 &&
-         get_array_rank(c) == 0 && c->arrspec == nullptr;
+  if (c == nullptr || c->sclass != SC_FUNC || (c->attrib & (ATTR_INTF_BODY | ATTR_ELEMENTAL_PROC))) return -1;
+  int32_t rank = get_array_rank(c);
+  if (c->arrspec == nullptr) return 0;
+  return rank > 0 ? rank : -1;
 }
 
 bool is_procedure(const locsym* s) {
@@ -597,7 +599,7 @@ int32_t get_section_subscript(locsym* sym, int32_t dim, int32_t* is_section,
       // The expression reader hands a whole array or a section back to its
       // caller unmarked: a vector subscript reads its values.
       if (got_sym != nullptr) flaguse(got_sym, QB_REF, col);
-      if (got_typ.code == 0 || getdtname(got_typ.code) != TC_INTEGER) {
+      if (got_typ.code != 0 && getdtname(got_typ.code) != TC_INTEGER) {
         tk.errcol = col;
         errmsg(646, "");
       }
@@ -970,6 +972,7 @@ uint32_t getvar(uint32_t accepted, varout* out) {
       }
       locsym* replacement = nullptr;
       int32_t rc = arglist(sym, (accepted & 0x20u) != 0 ? 1 : 0, &replacement);
+      const int32_t generic_rank = gota_result_rank;
       if (rc == 0) {
         // A list that ends the reference early still leaves a name that
         // needs its type, reported at the name.
@@ -996,10 +999,17 @@ uint32_t getvar(uint32_t accepted, varout* out) {
       // A function whose interface body a host holds has the type it gives.
       type_function_reference(sym, col);
       flaguse(sym, QB_CALLED, col);
-      // In Fortran 90 the function may return an array: its interface, if
-      // any, is not read here.
-      o.rank_unknown = ropt.Language != 1 && sym->squal != SQ_STATFUN && !scalar_function_result(sym);
+      // In Fortran 90 the function may return an array, of the rank its
+      // result has where that is known here.
+      int32_t result_rank = 0;
+      if (ropt.Language != 1 && sym->squal != SQ_STATFUN)
+        result_rank = (sym->attrib & ATTR_GENERIC) ? generic_rank : function_result_rank(sym);
+      o.rank_unknown = result_rank < 0;
       if (o.rank_unknown) rank_function_unknown(sym);
+      if (result_rank > 0) {
+        o.rank = result_rank;
+        return 0x1000;
+      }
       return 0x100;
     }
     if (!is_array && !char_scalar) {

@@ -39,7 +39,7 @@ void unit_section_begin(int32_t kind, const char* generic) {
   u.kind = kind;
   u.name = prgnam->name;
   u.filename = rsrc.filename;
-  u.line = rsrc.statsrclno;
+  u.line = line_place(rsrc.statsrclno, current_incplace());
   u.openunits = level;
   if (level >= 2) {
     const locsym* host = Scope[level - 1].unitsym;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "checker/base/cmmdline.h"
 #include "checker/base/errmsg.h"
@@ -90,6 +91,7 @@ struct ArgRef {
   actarg* last = nullptr;
   callrec* call = nullptr;
   argtext* lasttext = nullptr;
+  std::vector<std::string> keywords;  // the keyword of each actual ("" none)
 };
 
 // The argument text of pstat[from, to) with character constants written
@@ -402,6 +404,7 @@ const symrec* dummies_of(const ArgRef& r) { return r.generic ? nullptr : r.rec; 
 
 // Checks of one actual against the callee (steps 8 and 9).
 void check_actual(ArgRef& r, actarg* a, const char* keyword, int32_t kwcol) {
+  r.keywords.emplace_back(keyword != nullptr ? keyword : "");
   pass_dummy(r.proc, a);
   if (!r.checks || r.rec == nullptr) {
     record_unknown_use(a);
@@ -715,6 +718,8 @@ void record_call(ArgRef& r) {
 
 }  // namespace
 
+int32_t gota_result_rank = -1;
+
 // Copies what the expression reader found into the actual's record.
 void take_expression(actarg* a, uint32_t form, locsym* sym) {
   a->form = form;
@@ -770,6 +775,7 @@ void rec_set_dummy(symrec& rec, int32_t i, const argdesc& d) {
 
 int32_t arglist(locsym* sym, int32_t litval, locsym** out) {
   if (out != nullptr) *out = nullptr;
+  gota_result_rank = -1;
   if (sym != nullptr && sym->squal == SQ_INTRINSIC) {
     return arglist_intrinsic(sym, litval, sym->sclass == SC_SUB ? 1 : 0);
   }
@@ -857,6 +863,7 @@ int32_t arglist_with_record(locsym* sym, int32_t litval, locsym** out, const sym
       check_list_end(r, endcol);
     }
   }
+  gota_result_rank = ok && !r.statfun && !r.to_intrinsic ? intf_generic_result_rank(sym, r.first, r.keywords) : -1;
   qdestroy(r.pool);
   // A statement function's value is not known; nor is that of a reference
   // that ended early.

@@ -38,6 +38,10 @@ enum : uint8_t { AD_DIMENSION = 1, AD_POINTER = 2, AD_OPTIONAL = 16 };
 // when the reference ended early, 1, or 3 for an intrinsic whose result is
 // an array.
 int32_t arglist(locsym* sym, int32_t litval, locsym** out);
+// After arglist for a generic name: the rank of the reference's result as
+// the actuals choose it (intf_generic_result_rank); -1 when it is not
+// known, and after any other reference.
+extern int32_t gota_result_rank;
 // The same with the procedure's global record given (null: none); arglist
 // passes what getfun finds.
 int32_t arglist_with_record(locsym* sym, int32_t litval, locsym** out, const symrec* rec);

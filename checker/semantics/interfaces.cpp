@@ -630,36 +630,47 @@ argdesc local_dummy(const locsym* s) {
   return a;
 }
 
-int32_t count_dummies(const DummyNode* d) {
-  int32_t n = 0;
-  for (; d != nullptr; d = d->next) ++n;
-  return n;
-}
-
-// Fills the candidate's dummies from the global record of its name, or
-// else from the procedure's own dummy list; false when neither is known.
-bool candidate_dummies(OvlCand* c, const locsym* proc, const locsym* def) {
+// The dummies of a specific procedure: those of the global record of its
+// name, or else of its definition or interface body; false when neither is
+// known. *glorec gets the record's number (0 without one).
+bool specific_dummies(const char* name, const locsym* proc, const locsym* def,
+                      std::vector<argdesc>* out, int32_t* glorec) {
+  out->clear();
+  *glorec = 0;
   symrec r{};
   int32_t recno = 0;
-  lookup(c->name, r, &recno, 1);
+  lookup(name, r, &recno, 1);
   if (recno != 0 && (r.sc == SC_FUNC || r.sc == SC_SUB)) {
     int32_t n = r.nitems > 0 ? r.nitems : 0;
     if (static_cast<int64_t>(n) * argdesc_bytes > static_cast<int64_t>(r.extra.size())) {
       n = static_cast<int32_t>(r.extra.size() / argdesc_bytes);
     }
-    c->glorec = recno;
-    c->ndummies = n;
-    c->dummies = qnew<argdesc>(cand_pool(), static_cast<size_t>(n > 0 ? n : 1));
-    for (int32_t i = 0; i < n; ++i) argdesc_get(c->dummies[i], r.extra.data() + i * argdesc_bytes);
+    *glorec = recno;
+    out->resize(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) argdesc_get((*out)[static_cast<size_t>(i)], r.extra.data() + i * argdesc_bytes);
     return true;
   }
   const locsym* with_list = def != nullptr ? def : proc;
   bool known = def != nullptr || (proc->attrib & ATTR_INTF_BODY) != 0;
-  if (!known) return false;
-  const DummyNode* d = dummies_of(with_list);
-  c->ndummies = count_dummies(d);
-  c->dummies = qnew<argdesc>(cand_pool(), static_cast<size_t>(c->ndummies > 0 ? c->ndummies : 1));
-  for (int32_t i = 0; d != nullptr; d = d->next, ++i) c->dummies[i] = local_dummy(d->sym);
+  if (!known) {
+    // A module procedure that a USE brought: the dummies its module kept.
+    const std::vector<argdesc>* kept = modtbl_signature(proc);
+    if (kept == nullptr) return false;
+    *out = *kept;
+    return true;
+  }
+  *out = intf_dummies_of(with_list);
+  return true;
+}
+
+// Fills the candidate's dummies (specific_dummies); false when they are
+// not known.
+bool candidate_dummies(OvlCand* c, const locsym* proc, const locsym* def) {
+  std::vector<argdesc> dummies;
+  if (!specific_dummies(c->name, proc, def, &dummies, &c->glorec)) return false;
+  c->ndummies = static_cast<int32_t>(dummies.size());
+  c->dummies = qnew<argdesc>(cand_pool(), dummies.empty() ? 1 : dummies.size());
+  std::copy(dummies.begin(), dummies.end(), c->dummies);
   return true;
 }
 
@@ -855,6 +866,105 @@ void intf_chkAmbiguous(locsym* sym) {
     if (c->active && c->ndummies == x->chosen->ndummies) ++same;
   }
   if (same >= 2 && (x->chosen->lastscore & (2 | 4 | 8 | 16)) != 0) report(696, "sss");
+}
+
+std::vector<argdesc> intf_dummies_of(const locsym* proc) {
+  std::vector<argdesc> out;
+  for (const DummyNode* d = dummies_of(proc); d != nullptr; d = d->next) out.push_back(local_dummy(d->sym));
+  return out;
+}
+
+namespace {
+
+// The rank of a specific function's result: 0 a scalar, -1 not known here
+// (a procedure not read yet, an elemental one, whose result takes its
+// arguments' shape).
+int32_t specific_result_rank(const IntfProc* p) {
+  const locsym* f = p->def != nullptr ? p->def : p->sym;
+  if (f == nullptr || f->sclass != SC_FUNC || (f->attrib & ATTR_ELEMENTAL_PROC)) return -1;
+  // A module procedure that a USE brought (named or not): the rank its
+  // module kept.
+  if (p->def == nullptr && (f->attrib & ATTR_INTF_BODY) == 0) return flagged_result_rank(f->flagbyte);
+  const locsym* r = result_of(f);
+  if (r->arrspec == nullptr) r = f;
+  return r->arrspec == nullptr ? 0 : get_array_rank(r);
+}
+
+// A type class that tells two specifics apart: -1 for a type that may
+// stand for another (none, Hollerith, typeless, BYTE, a structure).
+int32_t distinct_class(const dtdesc& t) {
+  constexpr uint8_t hollerith = 12, typeless = 16;
+  if (t.code == 0 || t.code == hollerith || t.code == typeless) return -1;
+  int32_t c = getdtname(sized_code(t.code));
+  switch (c) {
+    case TC_LOGICAL: case TC_INTEGER: case TC_REAL: case TC_COMPLEX: case TC_CHARACTER: return c;
+    default: return -1;
+  }
+}
+
+// False when the actuals cannot be those of the specific p: an actual
+// beyond its dummies or with a keyword it lacks, two for one dummy, a
+// dummy left without one that is not OPTIONAL, or an actual of another
+// type class or (for a specific that is not elemental) of another rank.
+// What is not known of the actuals or the specific lets it take them.
+bool specific_may_take(const IntfProc* p, const actarg* first, const std::vector<std::string>& keywords) {
+  std::vector<argdesc> dummies;
+  int32_t glorec = 0;
+  const locsym* proc = p->sym;
+  if (proc == nullptr || proc->name == nullptr || !specific_dummies(proc->name, proc, p->def, &dummies, &glorec))
+    return true;
+  const locsym* f = p->def != nullptr ? p->def : proc;
+  const bool elemental = (f->attrib & ATTR_ELEMENTAL_PROC) != 0 || (proc->attrib & ATTR_ELEMENTAL_PROC) != 0;
+  std::vector<bool> matched(dummies.size(), false);
+  size_t index = 0;
+  for (const actarg* a = first; a != nullptr; a = a->next, ++index) {
+    if (a->kind == AC_NULL || a->kind == AC_ALTRET) return true;
+    size_t pos = index;
+    if (index < keywords.size() && !keywords[index].empty()) {
+      pos = dummies.size();
+      for (size_t i = 0; i < dummies.size(); ++i)
+        if (keywords[index] == dummies[i].name) pos = i;
+    }
+    if (pos >= dummies.size() || matched[pos]) return false;
+    matched[pos] = true;
+    const argdesc& d = dummies[pos];
+    auto data = [](int32_t k) { return k == AC_SCA || k == AC_ARR || k == AC_ARRMEM; };
+    if (!data(d.kind) || !data(a->kind) || a->field_unknown) continue;
+    int32_t dc = distinct_class(d.type), ac = distinct_class(a->type);
+    if (dc >= 0 && ac >= 0 && dc != ac) return false;
+    if (!elemental && !a->rank_unknown && a->type.code != 0 && d.ndims != a->rank) return false;
+  }
+  for (size_t i = 0; i < dummies.size(); ++i)
+    if (!matched[i] && (dummies[i].attrs & 0x10) == 0) return false;
+  return true;
+}
+
+}  // namespace
+
+int32_t intf_generic_result_rank(const locsym* generic, const actarg* first,
+                                 const std::vector<std::string>& keywords) {
+  // A generic that extends an intrinsic may hand the reference to it.
+  if (generic == nullptr || generic->name == nullptr || findgeneric(generic->name, nullptr) != nullptr) return -1;
+  std::vector<const IntfProc*> specifics;
+  for (int32_t level = Status.scope_level; level >= 1; --level) {
+    const IntfRec* rec = intf_get_interface_at(level, generic, 0);
+    for (const IntfProc* p = rec != nullptr ? rec->first : nullptr; p != nullptr; p = p->next) {
+      if (p->sym == nullptr || p->sym->name == nullptr) return -1;
+      bool seen = false;
+      for (const IntfProc* q : specifics) seen = seen || std::strcmp(q->sym->name, p->sym->name) == 0;
+      if (!seen) specifics.push_back(p);
+    }
+  }
+  int32_t rank = -1;
+  bool any = false;
+  for (const IntfProc* p : specifics) {
+    if (!specific_may_take(p, first, keywords)) continue;
+    int32_t r = specific_result_rank(p);
+    if (r < 0 || (any && r != rank)) return -1;
+    rank = r;
+    any = true;
+  }
+  return rank;
 }
 
 void intf_reset() {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "checker/common/symtable.h"
 #include "checker/semantics/actargs.h"
@@ -235,5 +236,16 @@ int32_t intf_overload_intrinsic(int32_t position, const actarg* arg);
 int32_t intf_matchargnum(int32_t nactuals);
 // The procedure symbol of the candidate intf_matchargnum chose, or null.
 locsym* intf_chosen_proc();
+// The descriptors of the dummies of a procedure that has been read (or of
+// an interface body), in order.
+std::vector<argdesc> intf_dummies_of(const locsym* proc);
+// The rank of the result of a reference to the generic name with the
+// actuals from first on (keywords[i] the keyword of the i-th actual, empty
+// when it has none): the rank of every specific that the actuals' types
+// and ranks may choose; -1 when it is not known here (a specific not read,
+// an elemental one, specifics of different ranks the actuals do not tell
+// apart, a generic that extends an intrinsic).
+int32_t intf_generic_result_rank(const locsym* generic, const actarg* first,
+                                 const std::vector<std::string>& keywords);
 // Message 696 when the choice is ambiguous.
 void intf_chkAmbiguous(locsym* sym);

@@ -160,7 +160,18 @@ void forget_copies() {
 
 }  // namespace
 
+// The dummies of the module procedures as their modules export them:
+// row n - 1 is the signature n of a procedure.
+static std::vector<std::vector<argdesc>> signatures;
+
+const std::vector<argdesc>* modtbl_signature(const locsym* proc) {
+  if (proc == nullptr || proc->signature <= 0 || static_cast<size_t>(proc->signature) > signatures.size())
+    return nullptr;
+  return &signatures[static_cast<size_t>(proc->signature) - 1];
+}
+
 void modtbl_reset() {
+  signatures.clear();
   modtbl.head = modtbl.tail = nullptr;
   modtbl.lochead2 = modtbl.loctail2 = nullptr;
   copied_entries.clear();
@@ -441,6 +452,7 @@ locsym* modtbl_copy_locsym_to(locsym* sym, modblock* block) {
     e->squal = sym->squal;
     e->props = sym->props;
     e->flagbyte = sym->flagbyte;
+    e->signature = sym->signature;
     e->offset = sym->offset;
     e->size = sym->size;
     e->attrib = sym->attrib;
@@ -693,6 +705,7 @@ void modtbl_copy_locsym(locsym* entry, locsym* local, qlist* pool) {
   local->squal = entry->squal;
   local->props = entry->props;
   local->flagbyte = entry->flagbyte;
+  local->signature = entry->signature;
   local->type = entry->type;
   if (entry->type.tag == 'q') {
     locsym* t = modtbl_copy_struct_from(PGetQStructsym(&entry->type));
@@ -856,6 +869,8 @@ locsym* table_entry(locsym* sym, modblock* block) {
   e->type = sym->type.code != 0 ? modtbl_copy_dt_to(block, sym->type) : dtdesc{};
   if (e->type.code == 0) e->type.tag = 'p';
   e->attrib = sym->attrib;
+  e->flagbyte = sym->flagbyte;
+  e->signature = sym->signature;
   e->line = sym->line;
   e->owner = block->entry;
   e->extra |= EXTRA_DETACHED;
@@ -886,6 +901,10 @@ locsym* local_view(locsym* entry) {
     if (t != nullptr) PSetQStructsym(&l->type, t);
   }
   l->attrib = entry->attrib | 0x8000u;
+  // Its result's rank and its dummies tell a generic reference which
+  // specific it makes.
+  l->flagbyte = entry->flagbyte;
+  l->signature = entry->signature;
   l->line = static_cast<uint32_t>(rsrc.codlno);
   l->owner = prgnam != nullptr ? prgnam : l;
   l->homemod = entry->owner;
@@ -1012,11 +1031,21 @@ void adjust_intf_sc(locsym* proc) {
   if (block == nullptr) return;
   // Its result is read now: a function's own copy (an ENTRY's is left
   // unknown, and an elemental function's, whose result takes its
-  // arguments' shape) tells the units that USE it whether the result is a
-  // scalar.
+  // arguments' shape) tells the units that USE it the result's rank.
   if (proc->sclass == SC_FUNC && (proc->extra & EXTRA_ENTRY_NAME) == 0 &&
-      (proc->attrib & ATTR_ELEMENTAL_PROC) == 0 && proc->arrspec == nullptr)
-    proc->flagbyte |= FB_SCALAR_RESULT;
+      (proc->attrib & ATTR_ELEMENTAL_PROC) == 0) {
+    int32_t rank = get_array_rank(proc);
+    if (proc->arrspec == nullptr)
+      proc->flagbyte |= FB_SCALAR_RESULT;
+    else if (rank >= 1 && rank <= (FB_RESULT_RANK >> FB_RESULT_RANK_SHIFT))
+      proc->flagbyte = static_cast<uint8_t>((proc->flagbyte & ~FB_RESULT_RANK) | (rank << FB_RESULT_RANK_SHIFT));
+  }
+  // Its dummies, typed now, tell the units that USE it which specific of
+  // a generic their actuals choose.
+  if ((proc->extra & EXTRA_ENTRY_NAME) == 0 && proc->signature == 0) {
+    signatures.push_back(intf_dummies_of(proc));
+    proc->signature = static_cast<int32_t>(signatures.size());
+  }
   // The procedure's type as the table keeps it; a derived type names the
   // type's entry of this module (the default INTEGER when it has none).
   dtdesc type = proc->type;
@@ -1030,9 +1059,11 @@ void adjust_intf_sc(locsym* proc) {
       if (te != nullptr) PSetQStructsym(&type, te); else type = default_integer();
     }
   }
+  constexpr uint8_t result = FB_SCALAR_RESULT | FB_RESULT_RANK;
   auto adjust = [&](locsym* e) {
     e->sclass = proc->sclass;
-    e->flagbyte = static_cast<uint8_t>((e->flagbyte & ~FB_SCALAR_RESULT) | (proc->flagbyte & FB_SCALAR_RESULT));
+    e->flagbyte = static_cast<uint8_t>((e->flagbyte & ~result) | (proc->flagbyte & result));
+    e->signature = proc->signature;
     if (proc->sclass == SC_FUNC && proc->type.code != 0) e->type = type;
   };
   // The module's own symbol of the name (exported when the module reached
@@ -1048,7 +1079,10 @@ void adjust_intf_sc(locsym* proc) {
   // The specifics of the module's interfaces that name it.
   for (IntfRec* m = block->intf_head; m != nullptr; m = m->next) {
     for (IntfProc* p = m->first; p != nullptr; p = p->next) {
-      if (same_text(p->sym, proc->name) && p->sym->sclass != proc->sclass) adjust(p->sym);
+      if (same_text(p->sym, proc->name) &&
+          (p->sym->sclass != proc->sclass || (p->sym->flagbyte & result) != (proc->flagbyte & result) ||
+           p->sym->signature != proc->signature))
+        adjust(p->sym);
     }
   }
   names_changed(block);

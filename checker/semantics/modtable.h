@@ -11,6 +11,7 @@
 #include "checker/common/qmalloc.h"
 
 #include "checker/common/dtype.h"
+#include "checker/common/symtable.h"
 
 struct locsym;
 struct IntfRec;
@@ -47,6 +48,9 @@ qlist* module_pool();
 
 // Empties the table (start of every pass).
 void modtbl_reset();
+// The dummies of a module procedure as its module exported them (kept
+// with its symbol by the table and by USE), null when they are not known.
+const std::vector<argdesc>* modtbl_signature(const locsym* proc);
 // Clears the USE-copy field of every entry (each unit).
 void modtbl_reset_entity_flags();
 // Forgets which local symbol each entry was copied to: a contained

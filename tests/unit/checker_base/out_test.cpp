@@ -92,7 +92,7 @@ TEST_F(OutTest, UnpaginatedReportHasOneHeaderAndNoPageBreaks) {
   outstr("\n");   // the first line writes the (empty) running header once
   printfirstpage();
   setpgheader("(source analysis)");
-  SectionUnit u{6, "SUB", "a.f", 3, 1, 0, "", "", ""};
+  SectionUnit u{6, "SUB", "a.f", "3", 1, 0, "", "", ""};
   for (int i = 0; i < 30; ++i) {
     sectionheader(u);
     outstr("text\n");
@@ -111,8 +111,8 @@ TEST_F(OutTest, UnpaginatedReportHasOneHeaderAndNoPageBreaks) {
 TEST_F(OutTest, HeldHeadingWithoutLinesIsNeverPrinted) {
   nlpp = 0;
   linleft = -1;
-  SectionUnit a{5, "F", "a.f", 1, 1, 0, "", "", ""};
-  SectionUnit b{6, "S", "a.f", 9, 1, 0, "", "", ""};
+  SectionUnit a{5, "F", "a.f", "1", 1, 0, "", "", ""};
+  SectionUnit b{6, "S", "a.f", "9", 1, 0, "", "", ""};
   sectionheader(a);
   clearholdlen();   // end of unit F: nothing printed for it
   sectionheader(b);
@@ -125,7 +125,7 @@ TEST_F(OutTest, HeldHeadingWithoutLinesIsNeverPrinted) {
 TEST_F(OutTest, ContainedUnitHeadingHasSecondLine) {
   nlpp = 0;
   linleft = -1;
-  SectionUnit u{5, "F", "m.f90", 4, 2, 1, "M", "", ""};
+  SectionUnit u{5, "F", "m.f90", "4", 2, 1, "M", "", ""};
   sectionheader(u);
   outstr("x\n");
   std::string text = finish();
@@ -139,8 +139,8 @@ TEST_F(OutTest, ContainedUnitHeadingHasSecondLine) {
 TEST_F(OutTest, ResumedSectionRepeatsItsHeadingOnlyAfterAnother) {
   nlpp = 0;
   linleft = -1;
-  SectionUnit host{6, "H", "a.f90", 1, 1, 0, "", "", ""};
-  SectionUnit inner{6, "C", "a.f90", 5, 2, 2, "H", "", ""};
+  SectionUnit host{6, "H", "a.f90", "1", 1, 0, "", "", ""};
+  SectionUnit inner{6, "C", "a.f90", "5", 2, 2, "H", "", ""};
   sectionheader(host);
   outstr("h1\n");
   sectionheader(inner);   // no line of its own: never printed
@@ -203,7 +203,7 @@ struct ReportStep {
 };
 
 void run_steps(const std::vector<ReportStep>& steps) {
-  SectionUnit u{6, "SUB", "a.f", 3, 1, 0, "", "", ""};
+  SectionUnit u{6, "SUB", "a.f", "3", 1, 0, "", "", ""};
   for (const ReportStep& s : steps) {
     switch (s.what) {
       case 't': outstr(s.text); break;

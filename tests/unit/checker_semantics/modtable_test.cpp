@@ -123,4 +123,29 @@ TEST_F(ModTable, ScalarResultMarkGoesThroughTheTable) {
   EXPECT_EQ(other->flagbyte & FB_SCALAR_RESULT, 0);
 }
 
+
+// An array result's rank and the number of the dummies' signature go the
+// same way; a number the table has no signature for gives none.
+TEST_F(ModTable, ResultRankAndSignatureGoThroughTheTable) {
+  EXPECT_EQ(flagged_result_rank(FB_SCALAR_RESULT), 0);
+  EXPECT_EQ(flagged_result_rank(0), -1);
+  EXPECT_EQ(flagged_result_rank(static_cast<uint8_t>(2 << FB_RESULT_RANK_SHIFT)), 2);
+  EXPECT_EQ(flagged_result_rank(FB_RESULT_RANK), 7);
+  modblock* m = module("M");
+  locsym* matrix = sym("GRID", SC_FUNC, DT_I4);
+  matrix->squal = SQ_EXTERNAL;
+  matrix->flagbyte = static_cast<uint8_t>(2 << FB_RESULT_RANK_SHIFT);
+  matrix->signature = 3;
+  locsym* e = modtbl_copy_locsym_to(matrix, m);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(flagged_result_rank(e->flagbyte), 2);
+  EXPECT_EQ(e->signature, 3);
+  locsym* renamed = sym("G2", 0);
+  modtbl_copy_locsym(e, renamed, local_pool());
+  EXPECT_EQ(flagged_result_rank(renamed->flagbyte), 2);
+  EXPECT_EQ(renamed->signature, 3);
+  EXPECT_EQ(modtbl_signature(renamed), nullptr);
+  EXPECT_EQ(modtbl_signature(nullptr), nullptr);
+}
+
 }  // namespace
