@@ -58,7 +58,11 @@ constexpr int write_signals[] = {SIGPIPE, SIGXFSZ};
 class HeldSignals {
  public:
   HeldSignals() { sigprocmask(SIG_BLOCK, &ending_signals(), &previous_); }
-  ~HeldSignals() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+  ~HeldSignals() {
+    int err = errno;
+    sigprocmask(SIG_SETMASK, &previous_, nullptr);
+    errno = err;
+  }
   const sigset_t& previous() const { return previous_; }
   HeldSignals(const HeldSignals&) = delete;
   HeldSignals& operator=(const HeldSignals&) = delete;
@@ -305,6 +309,20 @@ bool hold_new_file(fileunit& u) {
   return false;
 }
 
+// Puts the outputs that wait in place, in the order closed, with the ending
+// signals held so that none lands between two of them. At the first rename
+// that fails it stops and returns that output's name, errno telling why (its
+// row and those after it still wait); else null.
+const char* place_held_outputs() {
+  HeldSignals held;
+  for (HeldOutput& h : flio.held) {
+    if (h.temp == nullptr) continue;
+    if (::rename(h.temp, h.target) != 0) return h.name;
+    free_held_output(h);
+  }
+  return nullptr;
+}
+
 // The INCLUDE file among those the run has read that is the same file as
 // path (an output's file), or null.
 const InputFile* include_named_by(const char* path) {
@@ -355,15 +373,9 @@ void end_outputs_at_exit() {
     if (!(whole && hold_new_file(u))) drop_new_file(u);
   }
   if (keep) {
-    HeldSignals held;
-    for (HeldOutput& h : flio.held) {
-      if (h.temp == nullptr) continue;
-      if (::rename(h.temp, h.target) != 0) {
-        std::string text = std::string("\ntarvo (err): can't write to ") + h.name + " (" + std::strerror(errno) + ")\n";
-        std::fputs(text.c_str(), stderr);
-        ::unlink(h.temp);
-      }
-      free_held_output(h);
+    if (const char* failed = place_held_outputs()) {
+      std::string text = std::string("\ntarvo (err): can't write to ") + failed + " (" + std::strerror(errno) + ")\n";
+      std::fputs(text.c_str(), stderr);
     }
   }
   forget_held_outputs();
@@ -932,25 +944,10 @@ void iholdplacing() { flio.hold_placing = true; }
 
 void iplaceheld() {
   flio.hold_placing = false;
-  const char* failed = nullptr;
-  int err = 0;
-  {
-    HeldSignals held;
-    for (HeldOutput& h : flio.held) {
-      if (h.temp == nullptr) continue;
-      if (::rename(h.temp, h.target) != 0) {
-        err = errno;
-        failed = h.name;
-        break;
-      }
-      free_held_output(h);
-    }
-  }
+  const char* failed = place_held_outputs();
   if (failed == nullptr) return;
   // The outputs not yet in place go with the run's end.
-  std::string name = failed;
-  errno = err;
-  iwritefailed("@F-STMWRT", name);
+  iwritefailed("@F-STMWRT", failed);
 }
 
 void inote_include(FILE* fp, const std::string& name) {
