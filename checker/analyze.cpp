@@ -206,8 +206,9 @@ static void read_file(int32_t k) {
   }
   int unitno;
   bool viacpp = false;
+  // A ".F" file goes through the preprocessor, and every file does under
+  // the CPP switch; the files after a ".F" file are read as they are.
   if (allthrucpp || ends_with_upper_F(name)) {
-    allthrucpp = 1;
     viacpp = true;
     // A source that cannot be read is reported as such, not through the
     // preprocessor's complaints about it.
@@ -263,9 +264,6 @@ void analyzesources() {
     mkdep_output = 0;
   }
   an.mkdep_opt = mkdep_opt;
-  // A ".F" file sends the files after it through the preprocessor; each
-  // pass starts again from the CPP switch.
-  int32_t cpp_switch = allthrucpp;
   bool global_first = false;
   for (an.pass = 0; an.pass <= 2; ++an.pass) {
     if (an.pass == 0) {
@@ -280,7 +278,6 @@ void analyzesources() {
       an.lpass = 1;
     }
     an.MakingDep = an.pass == 0 ? 1 : 0;
-    allthrucpp = cpp_switch;
     unit.unnamedprogs = 0;
     unit.unnamedbdatas = 0;
     totlin = 0;

@@ -3,7 +3,6 @@
 // runs the analysis and ends the process with the run's status.
 #include "checker/tarvo.h"
 
-#include <csignal>
 #include <cstdio>
 #include <new>
 #include "checker/base/cmmdline.h"
@@ -53,9 +52,8 @@ int exitstatus(int32_t code, int32_t shellexit) {
 namespace {
 
 int run_tarvo(int argc, char** argv) {
-  // Start-up. A write beyond the file-size limit is to fail as a write
-  // (and be reported), not end the process.
-  std::signal(SIGXFSZ, SIG_IGN);
+  // Start-up. (The file units ignore the signals that a failed write
+  // raises, so that such a write is reported as one.)
   // Every output waits beside its file until the run has completed: a run
   // that fails or is interrupted before leaves every earlier file as it was.
   iholdplacing();

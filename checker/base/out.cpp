@@ -208,7 +208,7 @@ void finish_report(int stdout_unit) {
   if (stdout_unit > 0 && stdout_unit != unit && unitkind(stdout_unit) != FK_FREE) iclose(stdout_unit);
   // Text written to the standard output without a unit.
   if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0)
-    errf("@F-STMWRT", "\ncan't write to %s", flio.stdout_name.empty() ? "stdout" : flio.stdout_name);
+    iwritefailed("@F-STMWRT", flio.stdout_name.empty() ? "stdout" : flio.stdout_name);
 }
 
 void setholdout(int mark) {

@@ -27,22 +27,42 @@ constexpr int record_buffer = 512;
 constexpr int write_retries = 11;
 constexpr int drop_piece = 300;
 
-// The signals that end a run from outside: an interrupt (Ctrl-C), a
-// termination request and a closed terminal's hangup.
-constexpr int ending_signals[] = {SIGINT, SIGTERM, SIGHUP};
+// The signals whose default action ends the process and that come from
+// outside the run (an interrupt, a termination request, a closed terminal's
+// hangup, a quit, a timer, a CPU-time limit, a user's signal, the real-time
+// signals): the handler removes the outputs' new files before the signal
+// ends the run. The faults of the program itself (a bad address, an abort)
+// are not among them.
+const sigset_t& ending_signals() {
+  static const sigset_t set = [] {
+    sigset_t s;
+    sigemptyset(&s);
+    for (int sig : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM,
+                    SIGPROF, SIGIO, SIGPWR, SIGSTKFLT})
+      sigaddset(&s, sig);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigaddset(&s, sig);
+    return s;
+  }();
+  return set;
+}
+
+// The signals that a write can raise: a write to a pipe whose reader has
+// gone, a write beyond the file-size limit. The run ignores them, so that
+// such a write fails as a write (a message and status 4) instead of ending
+// the process; the preprocessor gets them back as the run found them.
+constexpr int write_signals[] = {SIGPIPE, SIGXFSZ};
 
 // Holds the ending signals back while it lives, so that the handler never
 // sees a new file that is made but not yet recorded in its unit, or a name
 // that is being forgotten.
 class HeldSignals {
  public:
-  HeldSignals() {
-    sigset_t held;
-    sigemptyset(&held);
-    for (int sig : ending_signals) sigaddset(&held, sig);
-    sigprocmask(SIG_BLOCK, &held, &previous_);
+  HeldSignals() { sigprocmask(SIG_BLOCK, &ending_signals(), &previous_); }
+  ~HeldSignals() {
+    int err = errno;
+    sigprocmask(SIG_SETMASK, &previous_, nullptr);
+    errno = err;
   }
-  ~HeldSignals() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
   const sigset_t& previous() const { return previous_; }
   HeldSignals(const HeldSignals&) = delete;
   HeldSignals& operator=(const HeldSignals&) = delete;
@@ -50,6 +70,9 @@ class HeldSignals {
  private:
   sigset_t previous_;
 };
+
+// The write signals that the run ignores and was not started ignoring.
+sigset_t write_signals_ignored;
 
 void end_outputs_at_exit();
 void install_signal_handlers();
@@ -194,15 +217,35 @@ extern "C" void on_ending_signal(int sig) {
 // A signal that the run was started with ignored stays ignored: a hangup
 // under nohup, an interrupt in a script's background job.
 void install_signal_handlers() {
-  for (int sig : ending_signals) {
+  for (int sig = 1; sig <= SIGRTMAX; ++sig) {
+    if (sigismember(&ending_signals(), sig) != 1) continue;
     struct sigaction old {};
     if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
     struct sigaction action {};
     action.sa_handler = on_ending_signal;
-    sigemptyset(&action.sa_mask);
-    for (int other : ending_signals) sigaddset(&action.sa_mask, other);
+    action.sa_mask = ending_signals();
     action.sa_flags = 0;
     sigaction(sig, &action, nullptr);
+  }
+  sigemptyset(&write_signals_ignored);
+  for (int sig : write_signals) {
+    struct sigaction old {};
+    if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
+    ::signal(sig, SIG_IGN);
+    sigaddset(&write_signals_ignored, sig);
+  }
+}
+
+// In the preprocessor's process, before it runs its command: no signal
+// takes this run's handler, and the write signals are as the run found
+// them.
+void restore_signals_for_child() {
+  for (int sig = 1; sig <= SIGRTMAX; ++sig) {
+    struct sigaction old {};
+    if (sigismember(&ending_signals(), sig) == 1 && sigaction(sig, nullptr, &old) == 0 &&
+        old.sa_handler == on_ending_signal)
+      ::signal(sig, SIG_DFL);
+    if (sigismember(&write_signals_ignored, sig) == 1) ::signal(sig, SIG_DFL);
   }
 }
 
@@ -266,6 +309,20 @@ bool hold_new_file(fileunit& u) {
   return false;
 }
 
+// Puts the outputs that wait in place, in the order closed, with the ending
+// signals held so that none lands between two of them. At the first rename
+// that fails it stops and returns that output's name, errno telling why (its
+// row and those after it still wait); else null.
+const char* place_held_outputs() {
+  HeldSignals held;
+  for (HeldOutput& h : flio.held) {
+    if (h.temp == nullptr) continue;
+    if (::rename(h.temp, h.target) != 0) return h.name;
+    free_held_output(h);
+  }
+  return nullptr;
+}
+
 // The INCLUDE file among those the run has read that is the same file as
 // path (an output's file), or null.
 const InputFile* include_named_by(const char* path) {
@@ -296,21 +353,30 @@ void release_unit(fileunit& u) {
 }
 
 // At the end of the process (a fatal message ends it wherever it is raised):
-// a report written whole is put in place, every other output still open is
-// removed, so that the files it would replace stay as they were.
+// unless the run was cut off, a report written whole (the fatal message is
+// its last line) waits with the outputs closed whole before, and they are
+// put in place together; every other output still open is removed, so that
+// the file it would replace stays as it was. Nothing here ends the process
+// (it runs within exit): a rename that fails is said on the standard error
+// stream.
 void end_outputs_at_exit() {
+  bool keep = !flio.keep_none_on_fatal;
   for (int i = 1; i <= maxunits; ++i) {
     fileunit& u = flio.units[i];
     if (u.kind == FK_FREE || u.temp == nullptr) continue;
-    // A run that holds its outputs back puts none in place when it fails.
-    bool whole = !flio.hold_placing && u.keep_on_fatal_end && !flio.keep_none_on_fatal && !u.failed &&
-                 u.fp != nullptr &&
+    bool whole = keep && u.keep_on_fatal_end && !u.failed && u.fp != nullptr &&
                  std::fflush(u.fp) == 0 && std::ferror(u.fp) == 0;
     if (u.fp != nullptr && u.fp != stdout && u.fp != stderr) {
       if (std::fclose(u.fp) != 0) whole = false;
       u.fp = nullptr;
     }
-    drop_new_file(u, !(whole && ::rename(u.temp, u.target) == 0));
+    if (!(whole && hold_new_file(u))) drop_new_file(u);
+  }
+  if (keep) {
+    if (const char* failed = place_held_outputs()) {
+      std::string text = std::string("\ntarvo (err): can't write to ") + failed + " (" + std::strerror(errno) + ")\n";
+      std::fputs(text.c_str(), stderr);
+    }
   }
   forget_held_outputs();
   forget_cpp_temps();
@@ -320,7 +386,7 @@ void end_outputs_at_exit() {
 // Bit-packed streams: one bit 0 for a zero byte, else a bit 1 and the byte.
 void bits_flush_partial(fileunit& u, const char* what) {
   if (!u.lastread && u.bitsused > 0) {
-    if (std::fputc(u.partial, u.fp) == EOF) errf("@F-SMAWRT", "\ncan't write to %s", what);
+    if (std::fputc(u.partial, u.fp) == EOF) iwritefailed("@F-SMAWRT", what);
     u.lastread = true;  // the file now stands after the byte just written
   }
 }
@@ -334,7 +400,7 @@ void bits_put(fileunit& u, int bit) {
   int mask = 1 << (7 - u.bitsused);
   u.partial = bit ? (u.partial | mask) : (u.partial & ~mask);
   if (++u.bitsused == 8) {
-    if (std::fputc(u.partial, u.fp) == EOF) errf("@F-SMAWRT", "\ncan't write to %s", u.name);
+    if (std::fputc(u.partial, u.fp) == EOF) iwritefailed("@F-SMAWRT", u.name);
     u.bitsused = 0;
     u.partial = 0;
   }
@@ -408,6 +474,11 @@ void flio_remove_temporaries() {
 }
 
 void ikeepnoneonfatal() { flio.keep_none_on_fatal = true; }
+
+void iwritefailed(const char* code, const std::string& name) {
+  ikeepnoneonfatal();
+  errf(code, "\ncan't write to %s", name);
+}
 
 int getfi() {
   for (int i = 1; i <= maxunits; ++i) {
@@ -596,10 +667,7 @@ int cppopn(const char* source) {
     }
     if (pid == 0) {
       ::setpgid(0, 0);
-      for (int sig : ending_signals) {
-        struct sigaction old {};
-        if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == on_ending_signal) ::signal(sig, SIG_DFL);
-      }
+      restore_signals_for_child();
       sigprocmask(SIG_SETMASK, &held.previous(), nullptr);
     }
   }
@@ -754,7 +822,7 @@ int iwrite(int unit, const void* buf, int size) {
       for (int attempt = 0; left > 0; ++attempt) {
         if (attempt > write_retries) {
           u.failed = true;
-          errf("@F-STMWRT", "\ncan't write to %s", u.name);
+          iwritefailed("@F-STMWRT", u.name);
         }
         size_t done = std::fwrite(p, 1, left, u.fp);
         p += done;
@@ -845,7 +913,7 @@ void iclose(int unit) {
     u.fp = nullptr;
     u.failed = true;
     drop_new_file(u);
-    errf("@F-STMWRT", "\ncan't write to %s", u.name);
+    iwritefailed("@F-STMWRT", u.name);
     return;
   }
   if (replacing && flio.hold_placing) {
@@ -856,7 +924,7 @@ void iclose(int unit) {
     u.fp = nullptr;
     u.failed = true;
     drop_new_file(u);
-    errf("@F-STMWRT", "\ncan't write to %s", u.name);
+    iwritefailed("@F-STMWRT", u.name);
     return;
   }
   drop_new_file(u, false);
@@ -876,25 +944,10 @@ void iholdplacing() { flio.hold_placing = true; }
 
 void iplaceheld() {
   flio.hold_placing = false;
-  const char* failed = nullptr;
-  int err = 0;
-  {
-    HeldSignals held;
-    for (HeldOutput& h : flio.held) {
-      if (h.temp == nullptr) continue;
-      if (::rename(h.temp, h.target) != 0) {
-        err = errno;
-        failed = h.name;
-        break;
-      }
-      free_held_output(h);
-    }
-  }
+  const char* failed = place_held_outputs();
   if (failed == nullptr) return;
   // The outputs not yet in place go with the run's end.
-  std::string name = failed;
-  errno = err;
-  errf("@F-STMWRT", "\ncan't write to %s", name);
+  iwritefailed("@F-STMWRT", failed);
 }
 
 void inote_include(FILE* fp, const std::string& name) {
@@ -983,7 +1036,7 @@ void binwrt(int unit, int32_t recno, const void* buf) {
   fileunit& u = open_unit(unit, "binwrt");
   if (u.kind != FK_RECORDS) interr("binwrt");
   if (record_transfer(u, recno, nullptr, buf) != u.recsize)
-    errf("@F-BINWRT", "\ncan't write to %s", u.name);
+    iwritefailed("@F-BINWRT", u.name);
 }
 
 FILE* myfpno(int unit) { return open_unit(unit, "myfpno").fp; }

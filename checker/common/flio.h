@@ -6,10 +6,14 @@
 // A named file opened for writing is written as a new file beside it
 // ("NAME.XXXXXX") and renamed over it when it is closed whole, so that a run
 // that fails leaves the earlier file as it was; an interrupt, a termination
-// request or a hangup removes those new files before it ends the process.
+// request, a hangup or any other signal from outside that ends the process
+// removes those new files before it ends the process.
 // While the run holds its outputs back (iholdplacing), an output closed whole
 // waits beside its file until the run has completed (iplaceheld), so that a
-// run that fails or is interrupted later leaves every earlier file as it was.
+// run that is cut off later (a signal, a failed write, an exhausted heap)
+// leaves every earlier file as it was. A run that ends at a fatal message
+// of its own has completed as far as it went: its reports, with the
+// message, and the outputs closed whole before it are put in place.
 #pragma once
 #include <sys/types.h>
 
@@ -79,7 +83,7 @@ struct FlioState {
   int stdout_unit;               // unit bound to the standard output, 0 none
   std::string stdout_name;       // what the standard output writes: "stdout",
                                  // or the file it was redirected to
-  bool keep_none_on_fatal;       // a fatal end puts no report in place either
+  bool keep_none_on_fatal;       // a fatal end puts no output in place
   char* pending_temp;            // a new file beside an output that no unit
                                  // has taken yet (heap copy), else null
   char* cpp_temps[2];            // the preprocessor's output and message files
@@ -114,8 +118,9 @@ int64_t itell(int unit);
 // Closes a unit; an output written beside its file is put in place then.
 void iclose(int unit);
 // From now on an output closed whole is not put in place at once: it waits
-// for iplaceheld. A run that ends before (a fatal message, a signal) removes
-// it, and the file it was to replace stays as it was.
+// for iplaceheld. A run cut off before (a signal, a failed write) removes it,
+// and the file it was to replace stays as it was; a run that ends at a fatal
+// message of its own puts it in place with its reports.
 void iholdplacing();
 // Puts every output that waits in place, in the order closed, with the
 // ending signals held so that none lands between two of them; a rename that
@@ -123,19 +128,25 @@ void iholdplacing();
 void iplaceheld();
 // Closes an output and removes what it wrote: the earlier file stays.
 void iabandon(int unit);
-// A report: should the run end at a fatal message, what it holds is put in
-// place (unless a write to it failed); other outputs are then abandoned. A
-// run that holds its outputs back (iholdplacing) puts none in place then.
+// A report: should the run end at a fatal message of its own, what it holds,
+// that message included, is put in place, with the outputs closed whole
+// before (iholdplacing); the outputs still open are abandoned.
 void ikeeponfatal(int unit);
-// From now on a fatal end puts no report in place either: every output of
-// the run is abandoned and every file it names stays as it was (an exhausted
-// heap, an output that is the same file as a source or another output).
+// From now on a fatal end puts no output in place: every output of the run
+// is abandoned and every file it names stays as it was (an exhausted heap, a
+// failed write, an output that is the same file as a source or another
+// output).
 void ikeepnoneonfatal();
+// A write that failed (a full device, the file-size limit, a pipe whose
+// reader has gone): the run is cut off with the fatal "can't write to"
+// naming the output (code "@F-STMWRT" or the like), and puts no output in
+// place.
+void iwritefailed(const char* code, const std::string& name);
 // Removes the new files of the open outputs and the preprocessor's files:
 // what a run that is ending leaves of its own. A preprocessor that still
 // runs is ended first, with all it started, so that it writes none of them
-// afterwards. Async-signal-safe (the handler of SIGINT, SIGTERM and SIGHUP
-// calls it before the signal ends the process); the units stay as they are.
+// afterwards. Async-signal-safe (the handler of the ending signals calls it
+// before the signal ends the process); the units stay as they are.
 void flio_remove_temporaries();
 // An INCLUDE file that the run has opened (fp) under name: no output of the
 // run may be that file. One that is (open now, or waiting to be put in

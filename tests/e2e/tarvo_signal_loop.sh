@@ -2,11 +2,13 @@
 # Run by hand, not by the suite (its moments are random):
 #   tests/e2e/tarvo_signal_loop.sh build/bin [RUNS]
 # Starts tarvo RUNS times (200 by default) on a generated set of modules and
-# INCLUDE files with every output it can write, sends each run an interrupt,
-# a termination request or a hangup at a random moment of its length, and
-# checks what each run leaves: no new file (NAME.XXXXXX) of an output, and
-# either every earlier output as it was or every output new and whole (the
-# same as a run that was not signalled), never a mix. Half the runs check
+# INCLUDE files with every output it can write, sends each run a signal at a
+# random moment of its length (an interrupt, a termination request, a
+# hangup, a CPU-time limit's SIGXCPU, SIGUSR1, SIGALRM, or SIGPIPE, which
+# tarvo ignores, so that such a run goes on to its end), and checks what
+# each run leaves: no new file (NAME.XXXXXX) of an output, and either every
+# earlier output as it was or every output new and whole (the same as a run
+# that was not signalled), never a mix. Half the runs check
 # the sources with the report (-o), the -S files, the program database and
 # the dependency file; the other half build the library table beside the
 # report, the database and the dependency file. Prints one line per run that
@@ -17,6 +19,8 @@ runs=${2:-200}
 here=$(cd "$(dirname "$0")/../.." && pwd)
 export TARVOHOME="$here/checker/data"
 unset TARVOCFG
+# A signal whose default action dumps core (SIGXCPU) leaves no core file.
+ulimit -c 0
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvo_signals.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 2
@@ -65,13 +69,13 @@ for f in $check_outputs $lib_outputs; do strip "$f" > "ref/$f"; done
 echo "one run takes about $((took / 1000)) ms"
 
 bad=0
-signals=(INT TERM HUP)
+signals=(INT TERM HUP PIPE XCPU USR1 ALRM)
 for ((r = 1; r <= runs; r++)); do
   if ((r % 2)); then args=$check_args outputs=$check_outputs; else args=$lib_args outputs=$lib_outputs; fi
   for f in $outputs; do echo "earlier $f" > "$f"; done
   rm -f lib.lbt.lock
   [ "${outputs#lib.lbt}" != "$outputs" ] && rm -f lib.lbt
-  sig=${signals[RANDOM % 3]}
+  sig=${signals[RANDOM % ${#signals[@]}]}
   # A moment from the start to a little after the end of a run.
   wait_us=$(((RANDOM * 32768 + RANDOM) % (took * 11 / 10 + 1)))
   set -m

@@ -351,27 +351,52 @@ TEST_F(FileUnits, NamesOfTheStandardOutput) {
 
 using FileUnitsDeath = CommonTest;
 
-// A run that holds its outputs back and ends at a fatal message puts none
-// in place, not even a report: every earlier file stays, no new file is left.
-TEST_F(FileUnitsDeath, AFatalEndPutsNoHeldOutputInPlace) {
-  write_file("rep.txt", "earlier report");
-  write_file("deps.dep", "earlier dependencies");
-  std::string rep = path("rep.txt"), dep = path("deps.dep");
-  EXPECT_EXIT(
-      {
-        iholdplacing();
-        int d = txtopn(dep.c_str(), FM_WRITE, nullptr);
-        int r = txtopn(rep.c_str(), FM_WRITE, nullptr);
-        ikeeponfatal(r);
-        iwrite(d, "new", 3);
-        iwrite(r, "new", 3);
-        iclose(d);
-        errf("@F-STMWRT", "\ncan't write to %s", std::string("db.tvx"));
-      },
-      ::testing::ExitedWithCode(4), "can't write to db.tvx");
-  EXPECT_EQ(folder_names(dir_), (std::vector<std::string>{"deps.dep", "rep.txt"}));
-  EXPECT_EQ(read_file("rep.txt"), "earlier report");
-  EXPECT_EQ(read_file("deps.dep"), "earlier dependencies");
+// A run that holds its outputs back and ends at a fatal message of its own
+// puts its report in place, holding the message as its last line, with the
+// outputs closed whole before; an output still open (the database) is not.
+// A run cut off by a failed write puts none in place, not even the report.
+// Either way every file not put in place stays as it was, and no new file
+// is left.
+TEST_F(FileUnitsDeath, AFatalEndPutsReportsInPlaceUnlessAWriteFailed) {
+  struct Row {
+    const char* name;
+    bool write_failed;
+    const char* report;
+    const char* dependencies;
+  };
+  const Row rows[] = {
+      {"own message", false, "new\ntarvo (fatal): internal error in routine x\n", "new"},
+      {"failed write", true, "earlier report", "earlier dependencies"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    write_file("rep.txt", "earlier report");
+    write_file("deps.dep", "earlier dependencies");
+    write_file("db.tvx", "earlier database");
+    std::string rep = path("rep.txt"), dep = path("deps.dep"), db = path("db.tvx");
+    EXPECT_EXIT(
+        {
+          iholdplacing();
+          int d = txtopn(dep.c_str(), FM_WRITE, nullptr);
+          int t = txtopn(db.c_str(), FM_WRITE, nullptr);
+          int r = txtopn(rep.c_str(), FM_WRITE, nullptr);
+          ikeeponfatal(r);
+          // The coded messages go to the report, as the report output has them.
+          seterrunit(r);
+          report_hook = [](std::string_view t) { std::fwrite(t.data(), 1, t.size(), errstate.outfp); };
+          iwrite(d, "new", 3);
+          iwrite(t, "new", 3);
+          iwrite(r, "new", 3);
+          iclose(d);
+          if (row.write_failed) iwritefailed("@F-STMWRT", "db.tvx");
+          interr("x");
+        },
+        ::testing::ExitedWithCode(4), row.write_failed ? "can't write to db.tvx" : "internal error in routine x");
+    EXPECT_EQ(folder_names(dir_), (std::vector<std::string>{"db.tvx", "deps.dep", "rep.txt"}));
+    EXPECT_EQ(read_file("rep.txt"), row.report);
+    EXPECT_EQ(read_file("deps.dep"), row.dependencies);
+    EXPECT_EQ(read_file("db.tvx"), "earlier database");
+  }
 }
 
 // An INCLUDE file that is the same file as an output open, or one waiting to

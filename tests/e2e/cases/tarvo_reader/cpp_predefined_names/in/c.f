@@ -1,0 +1,3 @@
+      PROGRAM R
+      unix = 2
+      END

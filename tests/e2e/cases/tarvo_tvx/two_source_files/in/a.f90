@@ -1,0 +1,4 @@
+subroutine sa(x)
+  real :: x
+  x = 1.0
+end subroutine sa
