@@ -15,6 +15,7 @@
 #include "frontend/base/diagnostics.h"
 #include "frontend/base/host.h"
 #include "frontend/base/pools.h"
+#include "frontend/base/standard_descriptors.h"
 #include "frontend/ilfile/il_file.h"
 #include "frontend/ilfile/il_listings.h"
 
@@ -62,6 +63,8 @@ int finish_output(const char* what) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  keep_standard_descriptors_taken();
+  install_signal_handlers();
   pools_reset();
   diagnostics_reset();
   if (argc == 2 && (is(argv[1], "-h") || is(argv[1], "--help"))) {

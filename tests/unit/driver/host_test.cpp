@@ -561,9 +561,9 @@ TEST(Host, OutputThroughADescriptorAppends) {
   EXPECT_EQ(names_in(folder.path()).size(), 1u);
 }
 
-// An INCLUDE file is known again by any name of it; a module file read is
-// not an INCLUDE file.
-TEST(Host, IncludeFilesReadAreKnownByAnyName) {
+// A file read is known again by any name of it, as an INCLUDE file or as a
+// module file, never as the other kind.
+TEST(Host, FilesReadAreKnownByAnyName) {
   test_temp::Folder folder("hostread");
   ASSERT_TRUE(folder.made());
   host_reset();
@@ -572,6 +572,7 @@ TEST(Host, IncludeFilesReadAreKnownByAnyName) {
   for (const std::string& path : {inc, mod}) ASSERT_TRUE(write_text(path, ""));
   ASSERT_EQ(link(inc.c_str(), folder.file("hard.h").c_str()), 0);
   ASSERT_EQ(symlink("inc.h", folder.file("soft.h").c_str()), 0);
+  ASSERT_EQ(symlink("M.mod", folder.file("L.mod").c_str()), 0);
   FILE* a = fopen(inc.c_str(), "r");
   FILE* b = fopen(mod.c_str(), "r");
   ASSERT_TRUE(a && b);
@@ -579,13 +580,17 @@ TEST(Host, IncludeFilesReadAreKnownByAnyName) {
   note_file_read(b, true);
   fclose(a);
   fclose(b);
-  EXPECT_TRUE(is_include_file_read(inc.c_str()));
-  EXPECT_TRUE(is_include_file_read(folder.file("hard.h").c_str()));
-  EXPECT_TRUE(is_include_file_read(folder.file("soft.h").c_str()));
-  EXPECT_FALSE(is_include_file_read(mod.c_str()));
-  EXPECT_FALSE(is_include_file_read(folder.file("other.h").c_str()));
+  EXPECT_TRUE(is_file_read(inc.c_str(), false));
+  EXPECT_TRUE(is_file_read(folder.file("hard.h").c_str(), false));
+  EXPECT_TRUE(is_file_read(folder.file("soft.h").c_str(), false));
+  EXPECT_FALSE(is_file_read(mod.c_str(), false));
+  EXPECT_FALSE(is_file_read(folder.file("other.h").c_str(), false));
+  EXPECT_TRUE(is_file_read(mod.c_str(), true));
+  EXPECT_TRUE(is_file_read(folder.file("L.mod").c_str(), true));
+  EXPECT_FALSE(is_file_read(inc.c_str(), true));
   host_reset();
-  EXPECT_FALSE(is_include_file_read(inc.c_str()));
+  EXPECT_FALSE(is_file_read(inc.c_str(), false));
+  EXPECT_FALSE(is_file_read(mod.c_str(), true));
 }
 
 }  // namespace
