@@ -165,7 +165,10 @@ void close_checked(FILE** stream, const char* what) {
   FILE* f = *stream;
   if (!f) return;
   *stream = nullptr;
-  if (!finish_output_file(f)) catastrophe_here(msg_write_failed, {what});
+  if (!finish_output_file(f)) {
+    err_pos = null_pos;  // the fault lies in the output, not at a source line
+    catastrophe_here(msg_write_failed, {what});
+  }
 }
 
 // Step 8 of a run without errors: one module file per module of the file scope.
