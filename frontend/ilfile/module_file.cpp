@@ -22,9 +22,14 @@ constexpr int msg_cannot_open_module = 341;
 
 }  // namespace
 
-bool exists_not_regular(const char* path) {
+const char* not_regular_cause(const char* path) {
   struct stat st;
-  return stat(path, &st) == 0 && !S_ISREG(st.st_mode);
+  if (stat(path, &st) != 0 || S_ISREG(st.st_mode)) return nullptr;
+  return S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+}
+
+void refuse_module_path_not_regular(const std::string& path, const char* cause) {
+  catastrophe_naming(msg_cannot_open_module, path.c_str(), cause);
 }
 
 std::string module_file_path(const char* dir, const atom* module_name) {
@@ -47,12 +52,6 @@ namespace {
   catastrophe_naming(msg_cannot_open_module, path.c_str(), cause);
 }
 
-// Why a module file that is there cannot be written: it is no regular file.
-const char* not_regular_cause(const char* path) {
-  struct stat st;
-  return stat(path, &st) == 0 && S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
-}
-
 }  // namespace
 
 void module_write(il_header* header, object* module) {
@@ -60,9 +59,9 @@ void module_write(il_header* header, object* module) {
   std::string path = module_file_path(host.module_dirs.head->name, module->corresp.name);
   // A module file that cannot be written ends the run as any failed write
   // does: no output is put in place.
-  if (exists_not_regular(path.c_str())) {
+  if (const char* cause = not_regular_cause(path.c_str())) {
     withhold_outputs();
-    catastrophe_naming(msg_cannot_open_module, path.c_str(), not_regular_cause(path.c_str()));
+    refuse_module_path_not_regular(path, cause);
   }
   // An output of the run named like the module file would take its place or
   // lose it: it is refused. A module file never replaces a file that the run
