@@ -52,14 +52,18 @@ extern "C" void on_signal(int) {
   static const char newline = '\n';
   ssize_t ignored = write(STDERR_FILENO, &newline, 1);
   (void)ignored;
+  end_at_once(4);
+}
+
+}  // namespace
+
+void end_at_once(int status) {
   const char* name = il_output.file_name;
   if (name) unlink(name);
   if (const char* target = il_output.target_name) unlink(target);
   remove_output_temps_on_signal();
-  _exit(4);
+  _exit(status);
 }
-
-}  // namespace
 
 void diagnostics_reset() {
   diag = DiagState{0, 0, 0, 0, 2, 100, nullptr, nullptr, nullptr};
