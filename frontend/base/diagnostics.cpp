@@ -268,6 +268,13 @@ void end_outputs_at_fatal_end() {
   }
   diag.raw_listing_file = nullptr;  // the stream is finished with the outputs
   driver_options.xref_file = nullptr;
+  // In srcfront's own process a signal that comes once the listings are in
+  // place waits for the end, as after a completed run, so that the
+  // diagnostics file joins them.
+  if (driver_options.own_process) {
+    sigset_t previous;
+    block_run_signals(&previous);
+  }
   if (const char* failed = put_kept_outputs_in_place()) {
     err_pos = null_pos;  // the fault lies in the output, not at a source line
     catastrophe_here(msg_write_failed, {failed});
