@@ -505,6 +505,58 @@ TEST(Host, FatalEndLeavesTheEarlierFiles) {
   EXPECT_EQ(text_of(finished), "earlier\n");
 }
 
+// A run that ends at a message of its own puts the outputs kept at such an
+// end (open or finished) in place and removes the new files of the others,
+// whose earlier files stay.
+TEST(Host, OwnEndPutsKeptOutputsInPlace) {
+  test_temp::Folder folder("hostownend");
+  ASSERT_TRUE(folder.made());
+  host_reset();
+  std::string listing = folder.file("l.txt");
+  std::string xref = folder.file("r.txt");
+  std::string module = folder.file("M.mod");
+  for (const std::string& path : {listing, xref, module}) ASSERT_TRUE(write_text(path, "earlier\n"));
+  bool cannot_open, invalid;
+  FILE* l = open_output_file(listing.c_str(), false, false, &cannot_open, &invalid);
+  FILE* r = open_output_file(xref.c_str(), false, false, &cannot_open, &invalid);
+  FILE* m = open_output_file(module.c_str(), false, false, &cannot_open, &invalid);
+  ASSERT_TRUE(l && r && m);
+  keep_output_at_own_end(l);
+  keep_output_at_own_end(r);
+  for (FILE* f : {l, r, m}) fputs("new\n", f);
+  EXPECT_TRUE(finish_output_file(r));
+  EXPECT_TRUE(finish_output_file(m));
+  EXPECT_EQ(put_kept_outputs_in_place(), nullptr);
+  EXPECT_EQ(text_of(listing), "new\n");
+  EXPECT_EQ(text_of(xref), "new\n");
+  EXPECT_EQ(text_of(module), "earlier\n");
+  EXPECT_EQ(names_in(folder.path()).size(), 3u);
+  EXPECT_FALSE(outputs_withheld());
+  withhold_outputs();
+  EXPECT_TRUE(outputs_withheld());
+  host_reset();
+  EXPECT_FALSE(outputs_withheld());
+}
+
+// Two outputs on one standard stream are refused, as two outputs named like
+// one file are: "/dev/fd/N" and "/dev/stdout" name descriptor 1 alike.
+TEST(Host, SecondOutputOnOneStreamIsRefused) {
+  host_reset();
+  bool cannot_open, invalid;
+  FILE* first = open_output_file("/dev/stdout", false, false, &cannot_open, &invalid);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(open_output_file("/dev/fd/1", false, false, &cannot_open, &invalid), nullptr);
+  EXPECT_TRUE(invalid);
+  EXPECT_EQ(open_output_file("/proc/self/fd/1", false, false, &cannot_open, &invalid), nullptr);
+  EXPECT_TRUE(invalid);
+  // Given up, the first leaves the stream free.
+  abandon_output_file(first);
+  FILE* again = open_output_file("/dev/fd/1", false, false, &cannot_open, &invalid);
+  EXPECT_TRUE(again);
+  abandon_output_file(again);
+  host_reset();
+}
+
 // An output named like another that is finished but not yet in place is
 // refused all the same: the two would leave only one file.
 TEST(Host, FinishedOutputStillClaimsItsName) {
