@@ -438,6 +438,12 @@ bool write_text(const std::string& path, const char* text) {
   return fclose(f) == 0;
 }
 
+// A text output of open_output_file, or null.
+FILE* open_text_output(const std::string& path) {
+  bool cannot_open, invalid;
+  return open_output_file(path.c_str(), false, false, &cannot_open, &invalid);
+}
+
 // The names in a folder (without "." and "..").
 std::vector<std::string> names_in(const std::string& dir) {
   std::vector<std::string> names;
@@ -488,10 +494,9 @@ TEST(Host, FatalEndLeavesTheEarlierFiles) {
   std::string open = folder.file("open.txt");
   std::string fresh = folder.file("fresh.txt");
   for (const std::string& path : {finished, open}) ASSERT_TRUE(write_text(path, "earlier\n"));
-  bool cannot_open, invalid;
-  FILE* a = open_output_file(finished.c_str(), false, false, &cannot_open, &invalid);
-  FILE* b = open_output_file(open.c_str(), false, false, &cannot_open, &invalid);
-  FILE* c = open_output_file(fresh.c_str(), false, false, &cannot_open, &invalid);
+  FILE* a = open_text_output(finished);
+  FILE* b = open_text_output(open);
+  FILE* c = open_text_output(fresh);
   ASSERT_TRUE(a && b && c);
   fputs("new\n", a);
   fputs("new\n", b);
@@ -516,10 +521,9 @@ TEST(Host, OwnEndPutsKeptOutputsInPlace) {
   std::string xref = folder.file("r.txt");
   std::string module = folder.file("M.mod");
   for (const std::string& path : {listing, xref, module}) ASSERT_TRUE(write_text(path, "earlier\n"));
-  bool cannot_open, invalid;
-  FILE* l = open_output_file(listing.c_str(), false, false, &cannot_open, &invalid);
-  FILE* r = open_output_file(xref.c_str(), false, false, &cannot_open, &invalid);
-  FILE* m = open_output_file(module.c_str(), false, false, &cannot_open, &invalid);
+  FILE* l = open_text_output(listing);
+  FILE* r = open_text_output(xref);
+  FILE* m = open_text_output(module);
   ASSERT_TRUE(l && r && m);
   keep_output_at_own_end(l);
   keep_output_at_own_end(r);
@@ -543,15 +547,15 @@ TEST(Host, OwnEndPutsKeptOutputsInPlace) {
 TEST(Host, SecondOutputOnOneStreamIsRefused) {
   host_reset();
   bool cannot_open, invalid;
-  FILE* first = open_output_file("/dev/stdout", false, false, &cannot_open, &invalid);
+  FILE* first = open_text_output("/dev/stdout");
   ASSERT_TRUE(first);
-  EXPECT_EQ(open_output_file("/dev/fd/1", false, false, &cannot_open, &invalid), nullptr);
-  EXPECT_TRUE(invalid);
-  EXPECT_EQ(open_output_file("/proc/self/fd/1", false, false, &cannot_open, &invalid), nullptr);
-  EXPECT_TRUE(invalid);
+  for (const char* name : {"/dev/fd/1", "/proc/self/fd/1"}) {
+    EXPECT_EQ(open_output_file(name, false, false, &cannot_open, &invalid), nullptr) << name;
+    EXPECT_TRUE(invalid) << name;
+  }
   // Given up, the first leaves the stream free.
   abandon_output_file(first);
-  FILE* again = open_output_file("/dev/fd/1", false, false, &cannot_open, &invalid);
+  FILE* again = open_text_output("/dev/fd/1");
   EXPECT_TRUE(again);
   abandon_output_file(again);
   host_reset();
