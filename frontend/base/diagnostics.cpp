@@ -266,8 +266,22 @@ void end_outputs_at_fatal_end() {
     end_outputs_on_fatal_end();
     return;
   }
-  diag.raw_listing_file = nullptr;  // the stream is finished with the outputs
+  // The listings are finished here: one written beside its place with the
+  // other outputs below, one written directly (a device, the standard
+  // output) now.
+  struct Listing {
+    FILE* stream;
+    const char* what;
+  };
+  const Listing listings[] = {{diag.raw_listing_file, "raw listing"},
+                              {driver_options.xref_file, "cross-reference"}};
+  diag.raw_listing_file = nullptr;
   driver_options.xref_file = nullptr;
+  for (const Listing& l : listings)
+    if (l.stream && !output_temp_name(l.stream) && !finish_output_file(l.stream)) {
+      err_pos = null_pos;
+      catastrophe_here(msg_write_failed, {l.what});
+    }
   // In srcfront's own process a signal that comes once the listings are in
   // place waits for the end, as after a completed run, so that the
   // diagnostics file joins them.
