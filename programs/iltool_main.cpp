@@ -8,6 +8,7 @@
 // front end's diagnostics: a file that does not open or is not valid ends the
 // run with exit status 4, as does a wrong command line.
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -15,6 +16,7 @@
 #include "frontend/base/diagnostics.h"
 #include "frontend/base/host.h"
 #include "frontend/base/pools.h"
+#include "frontend/base/standard_descriptors.h"
 #include "frontend/ilfile/il_file.h"
 #include "frontend/ilfile/il_listings.h"
 
@@ -62,6 +64,8 @@ int finish_output(const char* what) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  keep_standard_descriptors_taken();
+  install_signal_handlers();
   pools_reset();
   diagnostics_reset();
   if (argc == 2 && (is(argv[1], "-h") || is(argv[1], "--help"))) {
@@ -83,6 +87,10 @@ int main(int argc, char** argv) {
     FILE* out = open_output_file(argv[3], true, false, &cannot_open, &invalid);
     if (!out) command_line_error_opening("cannot open IL output file %s", argv[3], errno);
     il_write_graph(out, header, false);
+    // From here on a signal waits for the end of the run: one that came
+    // once the copy is in place would report a run cut short.
+    sigset_t previous;
+    block_run_signals(&previous);
     if (!close_output_file(out)) catastrophe_here(261, {"intermediate language"});
     return 0;
   }

@@ -9,6 +9,7 @@
 
 #include "frontend/base/host.h"
 #include "frontend/base/il_output.h"
+#include "frontend/base/options.h"
 
 position_lookup_fn diag_position_lookup = nullptr;
 DiagState diag{0, 0, 0, 0, 2, 100, nullptr, nullptr, nullptr};
@@ -16,6 +17,9 @@ source_pos_record err_pos{};
 
 namespace {
 
+constexpr int msg_delete_failed = 260;
+constexpr int msg_write_failed = 261;
+constexpr int msg_out_of_memory = 394;
 constexpr int wrap_column = 1000;      // text is broken before this column
 constexpr int continuation_column = 10;  // a continued line starts after 10 blanks
 
@@ -48,14 +52,18 @@ extern "C" void on_signal(int) {
   static const char newline = '\n';
   ssize_t ignored = write(STDERR_FILENO, &newline, 1);
   (void)ignored;
+  end_at_once(4);
+}
+
+}  // namespace
+
+void end_at_once(int status) {
   const char* name = il_output.file_name;
   if (name) unlink(name);
   if (const char* target = il_output.target_name) unlink(target);
   remove_output_temps_on_signal();
-  _exit(4);
+  _exit(status);
 }
-
-}  // namespace
 
 void diagnostics_reset() {
   diag = DiagState{0, 0, 0, 0, 2, 100, nullptr, nullptr, nullptr};
@@ -197,6 +205,10 @@ void remark_at(int msg, source_pos_record pos, diag_args args) { diagnose(msg, p
 void warning_at(int msg, source_pos_record pos, diag_args args) { diagnose(msg, pos, sev_warning, args); }
 void error_at(int msg, source_pos_record pos, diag_args args) { diagnose(msg, pos, sev_error, args); }
 void catastrophe_at(int msg, source_pos_record pos, diag_args args) {
+  // A failed write or delete, or memory that ran out, cuts the run off:
+  // its end puts no output in place.
+  if (msg == msg_delete_failed || msg == msg_write_failed || msg == msg_out_of_memory)
+    withhold_outputs();
   diagnose(msg, pos, sev_catastrophe, args);
   exit_with_hook(sev_catastrophe);  // not reached
 }
@@ -232,7 +244,7 @@ void check_diagnostics_file() {
   dup2(diagnostics_first_stderr, STDERR_FILENO);
   std::clearerr(stderr);
   err_pos = null_pos;  // the fault lies in the output, not at a source line
-  catastrophe_here(261, {"error output"});
+  catastrophe_here(msg_write_failed, {"error output"});
 }
 }  // namespace
 
@@ -241,13 +253,51 @@ void check_diagnostics_stream() {
   if (std::fflush(stderr) != 0 || std::ferror(stderr)) check_diagnostics_file();
 }
 
-void exit_with_hook(int completion_code) {
-  // A fatal end leaves no IL file behind (a run with errors removes it too);
-  // every other output but the diagnostics file keeps its earlier file.
-  if (completion_code >= 4) {
-    il_output_abandon();
+namespace {
+// A fatal end leaves no IL file behind (a run with errors removes it too)
+// and writes no module file. A run that ends at a message of its own (a
+// missing INCLUDE file, the error limit) has its listings put in place,
+// holding that message; one cut off by a failed write, a refused output or
+// memory that ran out keeps every earlier file. The diagnostics file is put
+// in place last, by the exit routine.
+void end_outputs_at_fatal_end() {
+  il_output_abandon();
+  if (outputs_withheld()) {
     end_outputs_on_fatal_end();
+    return;
   }
+  // The listings are finished here: one written beside its place with the
+  // other outputs below, one written directly (a device, the standard
+  // output) now.
+  struct Listing {
+    FILE* stream;
+    const char* what;
+  };
+  const Listing listings[] = {{diag.raw_listing_file, "raw listing"},
+                              {driver_options.xref_file, "cross-reference"}};
+  diag.raw_listing_file = nullptr;
+  driver_options.xref_file = nullptr;
+  for (const Listing& l : listings)
+    if (l.stream && !output_temp_name(l.stream) && !finish_output_file(l.stream)) {
+      err_pos = null_pos;
+      catastrophe_here(msg_write_failed, {l.what});
+    }
+  // In srcfront's own process a signal that comes once the listings are in
+  // place waits for the end, as after a completed run, so that the
+  // diagnostics file joins them.
+  if (driver_options.own_process) {
+    sigset_t previous;
+    block_run_signals(&previous);
+  }
+  if (const char* failed = put_kept_outputs_in_place()) {
+    err_pos = null_pos;  // the fault lies in the output, not at a source line
+    catastrophe_here(msg_write_failed, {failed});
+  }
+}
+}  // namespace
+
+void exit_with_hook(int completion_code) {
+  if (completion_code >= 4) end_outputs_at_fatal_end();
   if (!exiting) {
     exiting = true;
     if (diag.exit_hook) diag.exit_hook(completion_code);
@@ -273,13 +323,21 @@ void exit_program(int completion_code) {
 void install_signal_handlers() {
   struct sigaction action {};
   action.sa_handler = on_signal;
-  sigemptyset(&action.sa_mask);
+  run_ending_signals(&action.sa_mask);
   action.sa_flags = 0;
-  // An interrupt, a termination request and a closed terminal's hangup end
-  // the run, unless the run was started with the signal ignored (a hangup
-  // under nohup, an interrupt in a script's background job).
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+  // An interrupt, a termination request, a closed terminal's hangup, a
+  // CPU-time limit or any other signal that would end the process ends the
+  // run through the handler, which removes the new files, unless the run was
+  // started with the signal ignored (a hangup under nohup, an interrupt in a
+  // script's background job).
+  for (int sig = 1; sig <= SIGRTMAX; ++sig) {
+    if (!sigismember(&action.sa_mask, sig)) continue;
     struct sigaction old {};
     if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler != SIG_IGN) sigaction(sig, &action, nullptr);
   }
+  // A write to a closed pipe and a write beyond the file-size limit fail,
+  // and the run ends as after any failed write, its new files removed,
+  // instead of being killed with them left behind.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
 }

@@ -90,3 +90,7 @@ void set_exit_hook(void (*hook)(int));
 void check_diagnostics_stream();
 [[noreturn]] void exit_program(int completion_code);
 void install_signal_handlers();
+// Ends the process at once with status, from a signal handler or where
+// nothing more can be done: the new files of the outputs are removed (and
+// the IL file, as at any end but a completed one); nothing is reported.
+[[noreturn]] void end_at_once(int status);

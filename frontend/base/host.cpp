@@ -55,14 +55,6 @@ bool same_file(const struct stat& a, const struct stat& b) {
 
 }  // namespace
 
-void host_reset() {
-  clear_directory_list(&host.include_dirs);
-  clear_directory_list(&host.module_dirs);
-  host.source_dirs = nullptr;
-  host.source_name = nullptr;
-  forget_files_read();
-}
-
 void option_parser_reset() { opt = OptionState{1, 0, nullptr, true, 0, false}; }
 
 void add_include_directory(const char* dir) { append(&host.include_dirs, dir, false); }
@@ -299,10 +291,17 @@ bool valid_output_name(const char* path) {
   return std::strcmp(dot, ".a") != 0 && std::strcmp(dot, ".f") != 0;
 }
 
+void run_ending_signals(sigset_t* set) {
+  sigemptyset(set);
+  for (int sig : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM,
+                  SIGPROF, SIGIO, SIGPWR, SIGSTKFLT})
+    sigaddset(set, sig);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigaddset(set, sig);
+}
+
 void block_run_signals(sigset_t* previous) {
   sigset_t held;
-  sigemptyset(&held);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&held, sig);
+  run_ending_signals(&held);
   sigprocmask(SIG_BLOCK, &held, previous);
 }
 
@@ -323,6 +322,7 @@ struct ReplacingOutput {
   const char* refusal;   // the command-line text refusing that name, or null
   const char* what;      // the kind of file for message 261
   bool diagnostics;      // the diagnostics file ("-S")
+  bool kept_at_own_end;  // a listing: put in place when the run ends at its own message
 };
 // The diagnostics file ("-S"), an output written beside its file whose
 // descriptor the standard error stream shares; null while the messages go to
@@ -339,6 +339,52 @@ struct FileRead {
   bool module;  // a module file read on USE; else an INCLUDE file
 };
 std::vector<FileRead> files_read;
+
+// An output written to a descriptor the run had open already ("/dev/stdout",
+// "/dev/fd/N"): the descriptor and the file behind it, so that no second
+// output of the run goes to the same stream.
+struct DescriptorOutput {
+  FILE* stream;
+  int named;  // the descriptor the name stands for
+  dev_t device;
+  ino_t inode;
+  bool shared;  // a regular file or a pipe: what two outputs would mix in
+};
+std::vector<DescriptorOutput> descriptor_outputs;
+
+bool withheld = false;  // the fatal end puts no output in place
+
+// Whether st is a file in which two outputs would be mixed: a regular file
+// or a pipe (a device such as /dev/null takes any number of outputs).
+bool mixes_outputs(const struct stat& st) { return S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode); }
+
+// True when descriptor `named` (identified by st, when known) is a stream
+// that another output of the run writes already.
+bool descriptor_taken(int named, const struct stat* st) {
+  for (const DescriptorOutput& d : descriptor_outputs) {
+    if (d.named == named) return true;
+    if (st && d.shared && mixes_outputs(*st) && d.device == st->st_dev && d.inode == st->st_ino)
+      return true;
+  }
+  return false;
+}
+
+// True when path names the file behind a descriptor output of the run.
+bool file_behind_descriptor_output(const char* path) {
+  struct stat st;
+  if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  for (const DescriptorOutput& d : descriptor_outputs)
+    if (d.shared && d.device == st.st_dev && d.inode == st.st_ino) return true;
+  return false;
+}
+
+void forget_descriptor_output(FILE* f) {
+  for (size_t i = 0; i < descriptor_outputs.size(); ++i)
+    if (descriptor_outputs[i].stream == f) {
+      descriptor_outputs.erase(descriptor_outputs.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
+    }
+}
 
 bool in_use(const ReplacingOutput& r) { return r.temp || r.stream; }
 
@@ -430,6 +476,19 @@ bool open_as_another_output(const char* path, FILE* taking_place_of) {
     if (in_use(r) && !(r.stream && r.stream == taking_place_of) && same_output_file(path, r.target))
       return true;
   }
+  return file_behind_descriptor_output(path);
+}
+
+// True when the stream behind descriptor `named` is the file of an output
+// this run writes beside its place.
+bool descriptor_is_replacing_output(const struct stat& st) {
+  if (!S_ISREG(st.st_mode)) return false;
+  for (size_t i = 0; i < replacing_count; ++i) {
+    const ReplacingOutput& r = replacing[i];
+    struct stat out;
+    if (in_use(r) && stat(r.target, &out) == 0 && out.st_dev == st.st_dev && out.st_ino == st.st_ino)
+      return true;
+  }
   return false;
 }
 
@@ -445,8 +504,17 @@ FILE* open_output_replacing(const char* path, bool binary, bool update, bool* ca
   // output goes there, after what it holds, as the standard output itself
   // would take it. Renamed over, or opened anew, a file behind it would lose
   // what others wrote there.
+  // Two outputs on one such stream would be mixed into one another: the
+  // second is refused, as an output named like another output is.
   int named = output_descriptor(path);
   if (named >= 0) {
+    struct stat named_st;
+    bool known = fstat(named, &named_st) == 0;
+    if (descriptor_taken(named, known ? &named_st : nullptr) ||
+        (known && descriptor_is_replacing_output(named_st))) {
+      *invalid = true;
+      return nullptr;
+    }
     int fd = fcntl(named, F_DUPFD_CLOEXEC, 3);
     FILE* f = fd >= 0 ? fdopen(fd, mode) : nullptr;
     if (!f) {
@@ -454,7 +522,11 @@ FILE* open_output_replacing(const char* path, bool binary, bool update, bool* ca
       if (fd >= 0) close(fd);
       errno = err;
       *cannot_open = true;
+      return nullptr;
     }
+    descriptor_outputs.push_back(DescriptorOutput{f, named, known ? named_st.st_dev : dev_t{},
+                                                  known ? named_st.st_ino : ino_t{},
+                                                  known && mixes_outputs(named_st)});
     return f;
   }
   // A target that is there and is no regular file (a device, a FIFO) is
@@ -540,6 +612,7 @@ bool close_output_file(FILE* f) {
 
 void abandon_output_file(FILE* f) {
   if (!f) return;
+  forget_descriptor_output(f);
   if (ReplacingOutput* r = replacing_row(f)) {
     drop_row(r);
   } else {
@@ -554,6 +627,37 @@ const char* put_outputs_in_place() {
     if (!r->stream && r->temp && !rename_into_place(r) && !failed) failed = r->what;
   }
   return failed;
+}
+
+void keep_output_at_own_end(FILE* f) {
+  if (ReplacingOutput* r = replacing_row(f)) r->kept_at_own_end = true;
+}
+
+void withhold_outputs() { withheld = true; }
+bool outputs_withheld() { return withheld; }
+
+const char* put_kept_outputs_in_place() {
+  // Every kept output is finished before any is put in place: one that
+  // cannot be written whole leaves every earlier file as it was.
+  const char* failed = nullptr;
+  for (size_t i = 0; i < replacing_count; ++i) {
+    ReplacingOutput* r = &replacing[i];
+    if (!in_use(*r) || r->diagnostics) continue;
+    if (!r->kept_at_own_end) {
+      drop_row(r);
+    } else if (r->stream) {
+      const char* what = r->what;
+      if (!finish_output_file(r->stream) && !failed) failed = what;
+    }
+  }
+  if (failed) {
+    end_outputs_on_fatal_end();
+    return failed;
+  }
+  // Together, with the signals held: a signal finds all of them in place
+  // or none.
+  SignalsHeld held;
+  return put_outputs_in_place();
 }
 
 void end_outputs_on_fatal_end() {
@@ -606,6 +710,7 @@ namespace {
 [[noreturn]] void refuse_output(size_t i) {
   const char* refusal = replacing[i].refusal;
   std::string name = replacing[i].given;
+  withhold_outputs();
   il_output_drop();
   if (replacing[i].diagnostics) {
     // The message goes where the messages went before "-S".
@@ -635,11 +740,11 @@ void note_file_read(FILE* f, bool module) {
   }
 }
 
-bool is_include_file_read(const char* path) {
+bool is_file_read(const char* path, bool module) {
   struct stat st;
   if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return false;
   for (const FileRead& f : files_read)
-    if (!f.module && f.device == st.st_dev && f.inode == st.st_ino) return true;
+    if (f.module == module && f.device == st.st_dev && f.inode == st.st_ino) return true;
   return false;
 }
 
@@ -651,6 +756,16 @@ void refuse_outputs_naming(const char* path) {
 }
 
 void forget_files_read() { files_read.clear(); }
+
+void host_reset() {
+  clear_directory_list(&host.include_dirs);
+  clear_directory_list(&host.module_dirs);
+  host.source_dirs = nullptr;
+  host.source_name = nullptr;
+  forget_files_read();
+  descriptor_outputs.clear();
+  withheld = false;
+}
 
 void delete_file(const char* path) {
   if (std::remove(path) != 0) catastrophe_here(msg_delete_failed, {"intermediate language"});

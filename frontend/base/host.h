@@ -139,9 +139,22 @@ const char* output_temp_name(FILE* f);
 // At the end of a run: every finished output renamed over its target.
 // Null, or the kind of the first that failed.
 const char* put_outputs_in_place();
+// Marks a listing ("-L", "-X") as an output that a run ending at a fatal
+// message of its own still puts in place, holding that message.
+void keep_output_at_own_end(FILE* f);
+// The run is ending because an output cannot be written or is refused, or
+// memory ran out: its fatal end puts no output in place.
+void withhold_outputs();
+bool outputs_withheld();
 // At a fatal end: every output removed but the diagnostics file, so that
 // the earlier files stay as they were.
 void end_outputs_on_fatal_end();
+// At a fatal end that a message of the run's own brought (a missing INCLUDE
+// file, the error limit): the outputs kept at such an end are finished and
+// put in place together, every other one but the diagnostics file removed.
+// Null, or the kind of the first that could not be written whole (nothing
+// is then put in place).
+const char* put_kept_outputs_in_place();
 // From a signal handler: removes the new files of the outputs.
 void remove_output_temps_on_signal();
 // Points the standard error stream at a new file beside path (as
@@ -156,15 +169,20 @@ bool finish_diagnostics_file(bool whole);
 // read on USE; an output with a name of it is refused (a command-line error
 // naming the output, the run ends with every earlier file as it was).
 void note_file_read(FILE* f, bool module);
-// Whether path is an INCLUDE file this run has read.
-bool is_include_file_read(const char* path);
+// Whether path is an INCLUDE file (module false) or a module file (module
+// true) that this run has read.
+bool is_file_read(const char* path, bool module);
 // Refuses an output named like path, a file the run itself writes.
 void refuse_outputs_naming(const char* path);
 void forget_files_read();
 
-// Holds back the signals that end a run (SIGINT, SIGTERM, SIGHUP), so that
-// what the handler reads is never seen half changed; previous receives the
-// mask to restore.
+// The signals sent from outside whose default action ends the process:
+// SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU,
+// SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSTKFLT and the real-time signals.
+// (SIGPIPE and SIGXFSZ are ignored instead, so that the write fails.)
+void run_ending_signals(sigset_t* set);
+// Holds back the signals that end a run, so that what the handler reads is
+// never seen half changed; previous receives the mask to restore.
 void block_run_signals(sigset_t* previous);
 // The same for a scope.
 struct SignalsHeld {

@@ -281,14 +281,15 @@ constexpr size_t out_of_memory_reserve_size = size_t{1} << 20;
 
 // Every failed operator new: the catastrophic error "out of memory" and its
 // exit status, never an uncaught exception. A second failure while that is
-// reported ends the run at once with the same words and status.
+// reported ends the run at once with the same words and status, its new
+// files removed.
 bool reporting_failed_new = false;
 void on_failed_new() {
   if (reporting_failed_new) {
     static const char text[] = "out of memory\n";
     ssize_t ignored = write(STDERR_FILENO, text, sizeof text - 1);
     (void)ignored;
-    _exit(4);
+    end_at_once(4);
   }
   reporting_failed_new = true;
   std::free(out_of_memory_reserve);

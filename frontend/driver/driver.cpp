@@ -80,12 +80,24 @@ constexpr ListingOutput xref_output{"invalid cross-reference output file %s",
 constexpr const char* invalid_il_output = "invalid IL output file %s";
 constexpr const char* invalid_error_output = "invalid error output file %s";
 
+// An output that is refused or cannot be created ends the run with every
+// earlier file as it was.
+[[noreturn]] void refuse_output_name(const char* refusal, const char* name) {
+  withhold_outputs();
+  command_line_error(refusal, {name});
+}
+[[noreturn]] void refuse_output_not_created(const char* format, const char* name, int err) {
+  withhold_outputs();
+  command_line_error_opening(format, name, err);
+}
+
 FILE* open_listing(const char* name, const ListingOutput& kind) {
   bool cannot_open, invalid;
   FILE* f = open_output_file(name, false, false, &cannot_open, &invalid);
-  if (invalid) command_line_error(kind.invalid, {name});
-  if (!f) command_line_error_opening(kind.cannot, name, errno);
+  if (invalid) refuse_output_name(kind.invalid, name);
+  if (!f) refuse_output_not_created(kind.cannot, name, errno);
   describe_output(f, kind.what, kind.invalid);
+  keep_output_at_own_end(f);
   return f;
 }
 
@@ -123,8 +135,8 @@ void apply_option(const OptionWord& o, char** argv) {
     case 'S': {
       bool cannot_open, invalid;
       redirect_diagnostics(o.arg, &cannot_open, &invalid);
-      if (invalid) command_line_error(invalid_error_output, {o.arg});
-      if (cannot_open) command_line_error_opening("cannot open error output file %s", o.arg, errno);
+      if (invalid) refuse_output_name(invalid_error_output, o.arg);
+      if (cannot_open) refuse_output_not_created("cannot open error output file %s", o.arg, errno);
       describe_diagnostics_output(invalid_error_output);
       break;
     }
@@ -153,7 +165,10 @@ void close_checked(FILE** stream, const char* what) {
   FILE* f = *stream;
   if (!f) return;
   *stream = nullptr;
-  if (!finish_output_file(f)) catastrophe_here(msg_write_failed, {what});
+  if (!finish_output_file(f)) {
+    err_pos = null_pos;  // the fault lies in the output, not at a source line
+    catastrophe_here(msg_write_failed, {what});
+  }
 }
 
 // Step 8 of a run without errors: one module file per module of the file scope.
@@ -274,8 +289,8 @@ void open_il_output() {
     if (f) il_output_set(f, name);
   }
   describe_output(f, "intermediate language", invalid_il_output);
-  if (invalid) command_line_error(invalid_il_output, {name});
-  if (!f) command_line_error_opening("cannot open IL output file %s", name, open_errno);
+  if (invalid) refuse_output_name(invalid_il_output, name);
+  if (!f) refuse_output_not_created("cannot open IL output file %s", name, open_errno);
 }
 
 void init_compilation() {
@@ -396,10 +411,6 @@ int compile_source() {
 
 int srcfront_main(int argc, char** argv) {
   install_signal_handlers();
-  // Beyond the file-size limit a write fails, and the run ends as after any
-  // failed write, its new files removed, instead of being killed with them
-  // left behind.
-  std::signal(SIGXFSZ, SIG_IGN);
   diagnostics_reset();
   driver_options_reset();
   driver_options.own_process = true;

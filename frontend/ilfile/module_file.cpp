@@ -19,13 +19,17 @@ namespace {
 constexpr int msg_no_module_dir = 183;
 constexpr int msg_write_failed = 261;
 constexpr int msg_cannot_open_module = 341;
-constexpr int msg_bad_module_file = 342;
 
 }  // namespace
 
-bool exists_not_regular(const char* path) {
+const char* not_regular_cause(const char* path) {
   struct stat st;
-  return stat(path, &st) == 0 && !S_ISREG(st.st_mode);
+  if (stat(path, &st) != 0 || S_ISREG(st.st_mode)) return nullptr;
+  return S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+}
+
+void refuse_module_path_not_regular(const std::string& path, const char* cause) {
+  catastrophe_naming(msg_cannot_open_module, path.c_str(), cause);
 }
 
 std::string module_file_path(const char* dir, const atom* module_name) {
@@ -37,21 +41,47 @@ std::string module_file_path(const char* dir, const atom* module_name) {
   return make_path(dir, name.c_str(), ".mod", buffer, sizeof buffer);
 }
 
+namespace {
+
+// A module file that would replace a file the run reads, or another file it
+// writes, is refused: the run ends with every earlier file as it was, the IL
+// file's too.
+[[noreturn]] void refuse_module_file(const std::string& path, const char* cause) {
+  withhold_outputs();
+  il_output_drop();
+  catastrophe_naming(msg_cannot_open_module, path.c_str(), cause);
+}
+
+}  // namespace
+
 void module_write(il_header* header, object* module) {
   if (!host.module_dirs.head) catastrophe_here(msg_no_module_dir);
   std::string path = module_file_path(host.module_dirs.head->name, module->corresp.name);
-  if (exists_not_regular(path.c_str())) catastrophe_here(msg_bad_module_file);
+  // A module file that cannot be written ends the run as any failed write
+  // does: no output is put in place.
+  if (const char* cause = not_regular_cause(path.c_str())) {
+    withhold_outputs();
+    refuse_module_path_not_regular(path, cause);
+  }
   // An output of the run named like the module file would take its place or
-  // lose it: it is refused. A module file never replaces a source file that
-  // the run reads.
+  // lose it: it is refused. A module file never replaces a file that the run
+  // reads: the source, an INCLUDE file, a module file read on USE.
   refuse_outputs_naming(path.c_str());
-  if (is_include_file_read(path.c_str()))
-    catastrophe_naming(msg_cannot_open_module, path.c_str(), "it is an INCLUDE file of the source");
+  if (is_file_read(path.c_str(), false)) refuse_module_file(path, "it is an INCLUDE file of the source");
+  if (is_file_read(path.c_str(), true)) refuse_module_file(path, "it is a module file that the source uses");
+  if (!valid_output_name(path.c_str())) refuse_module_file(path, "it is the source file");
   bool cannot_open = false;
   bool invalid = false;
   FILE* out = open_output_file(path.c_str(), true, false, &cannot_open, &invalid);
-  if (invalid) catastrophe_naming(msg_cannot_open_module, path.c_str(), "it is the source file");
-  if (!out) catastrophe_opening(msg_cannot_open_module, path.c_str(), errno);
+  // Named well, a module file is refused only as the file that another
+  // output of the run writes: another module file (a hard or symbolic link
+  // between the two), or the standard output that "-o /dev/stdout" writes.
+  if (invalid) refuse_module_file(path, "another output of this run writes that file");
+  if (!out) {
+    int err = errno;
+    withhold_outputs();
+    catastrophe_opening(msg_cannot_open_module, path.c_str(), err);
+  }
   describe_output(out, "intermediate language", nullptr);
 
   // The copy keeps the header word, so the walk's marks agree with the graph's.

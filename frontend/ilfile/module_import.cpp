@@ -26,21 +26,22 @@ constexpr int msg_module_name_required = 343;
 
 // The first module file of the name along the module directories, open for
 // binary reading. A path that exists but is no regular file ends the run with
-// 342 (it is not opened: a FIFO would hold the run up); no file at all, 341.
+// 341 and why (it is not opened: a FIFO would hold the run up); no file at
+// all, 341 with every path tried.
 FILE* open_module_file(const atom* name) {
   if (!host.module_dirs.head) catastrophe_here(msg_no_module_dir);
   std::vector<path_tried> tried;
   for (dir_cell* d = host.module_dirs.head; d; d = d->next) {
     std::string path = module_file_path(d->name, name);
-    if (exists_not_regular(path.c_str())) catastrophe_here(msg_bad_module_file);
+    if (const char* cause = not_regular_cause(path.c_str())) refuse_module_path_not_regular(path, cause);
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
       tried.push_back({path, errno});
       continue;
     }
-    if (!is_regular_file(path.c_str())) {
+    if (const char* cause = not_regular_cause(path.c_str())) {
       std::fclose(f);
-      catastrophe_here(msg_bad_module_file);
+      refuse_module_path_not_regular(path, cause);
     }
     note_file_read(f, true);
     return f;

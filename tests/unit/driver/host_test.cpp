@@ -438,6 +438,12 @@ bool write_text(const std::string& path, const char* text) {
   return fclose(f) == 0;
 }
 
+// A text output of open_output_file, or null.
+FILE* open_text_output(const std::string& path) {
+  bool cannot_open, invalid;
+  return open_output_file(path.c_str(), false, false, &cannot_open, &invalid);
+}
+
 // The names in a folder (without "." and "..").
 std::vector<std::string> names_in(const std::string& dir) {
   std::vector<std::string> names;
@@ -488,10 +494,9 @@ TEST(Host, FatalEndLeavesTheEarlierFiles) {
   std::string open = folder.file("open.txt");
   std::string fresh = folder.file("fresh.txt");
   for (const std::string& path : {finished, open}) ASSERT_TRUE(write_text(path, "earlier\n"));
-  bool cannot_open, invalid;
-  FILE* a = open_output_file(finished.c_str(), false, false, &cannot_open, &invalid);
-  FILE* b = open_output_file(open.c_str(), false, false, &cannot_open, &invalid);
-  FILE* c = open_output_file(fresh.c_str(), false, false, &cannot_open, &invalid);
+  FILE* a = open_text_output(finished);
+  FILE* b = open_text_output(open);
+  FILE* c = open_text_output(fresh);
   ASSERT_TRUE(a && b && c);
   fputs("new\n", a);
   fputs("new\n", b);
@@ -503,6 +508,57 @@ TEST(Host, FatalEndLeavesTheEarlierFiles) {
   EXPECT_EQ(names_in(folder.path()).size(), 2u);
   EXPECT_EQ(put_outputs_in_place(), nullptr);  // nothing is left to put in place
   EXPECT_EQ(text_of(finished), "earlier\n");
+}
+
+// A run that ends at a message of its own puts the outputs kept at such an
+// end (open or finished) in place and removes the new files of the others,
+// whose earlier files stay.
+TEST(Host, OwnEndPutsKeptOutputsInPlace) {
+  test_temp::Folder folder("hostownend");
+  ASSERT_TRUE(folder.made());
+  host_reset();
+  std::string listing = folder.file("l.txt");
+  std::string xref = folder.file("r.txt");
+  std::string module = folder.file("M.mod");
+  for (const std::string& path : {listing, xref, module}) ASSERT_TRUE(write_text(path, "earlier\n"));
+  FILE* l = open_text_output(listing);
+  FILE* r = open_text_output(xref);
+  FILE* m = open_text_output(module);
+  ASSERT_TRUE(l && r && m);
+  keep_output_at_own_end(l);
+  keep_output_at_own_end(r);
+  for (FILE* f : {l, r, m}) fputs("new\n", f);
+  EXPECT_TRUE(finish_output_file(r));
+  EXPECT_TRUE(finish_output_file(m));
+  EXPECT_EQ(put_kept_outputs_in_place(), nullptr);
+  EXPECT_EQ(text_of(listing), "new\n");
+  EXPECT_EQ(text_of(xref), "new\n");
+  EXPECT_EQ(text_of(module), "earlier\n");
+  EXPECT_EQ(names_in(folder.path()).size(), 3u);
+  EXPECT_FALSE(outputs_withheld());
+  withhold_outputs();
+  EXPECT_TRUE(outputs_withheld());
+  host_reset();
+  EXPECT_FALSE(outputs_withheld());
+}
+
+// Two outputs on one standard stream are refused, as two outputs named like
+// one file are: "/dev/fd/N" and "/dev/stdout" name descriptor 1 alike.
+TEST(Host, SecondOutputOnOneStreamIsRefused) {
+  host_reset();
+  bool cannot_open, invalid;
+  FILE* first = open_text_output("/dev/stdout");
+  ASSERT_TRUE(first);
+  for (const char* name : {"/dev/fd/1", "/proc/self/fd/1"}) {
+    EXPECT_EQ(open_output_file(name, false, false, &cannot_open, &invalid), nullptr) << name;
+    EXPECT_TRUE(invalid) << name;
+  }
+  // Given up, the first leaves the stream free.
+  abandon_output_file(first);
+  FILE* again = open_text_output("/dev/fd/1");
+  EXPECT_TRUE(again);
+  abandon_output_file(again);
+  host_reset();
 }
 
 // An output named like another that is finished but not yet in place is
@@ -561,9 +617,9 @@ TEST(Host, OutputThroughADescriptorAppends) {
   EXPECT_EQ(names_in(folder.path()).size(), 1u);
 }
 
-// An INCLUDE file is known again by any name of it; a module file read is
-// not an INCLUDE file.
-TEST(Host, IncludeFilesReadAreKnownByAnyName) {
+// A file read is known again by any name of it, as an INCLUDE file or as a
+// module file, never as the other kind.
+TEST(Host, FilesReadAreKnownByAnyName) {
   test_temp::Folder folder("hostread");
   ASSERT_TRUE(folder.made());
   host_reset();
@@ -572,6 +628,7 @@ TEST(Host, IncludeFilesReadAreKnownByAnyName) {
   for (const std::string& path : {inc, mod}) ASSERT_TRUE(write_text(path, ""));
   ASSERT_EQ(link(inc.c_str(), folder.file("hard.h").c_str()), 0);
   ASSERT_EQ(symlink("inc.h", folder.file("soft.h").c_str()), 0);
+  ASSERT_EQ(symlink("M.mod", folder.file("L.mod").c_str()), 0);
   FILE* a = fopen(inc.c_str(), "r");
   FILE* b = fopen(mod.c_str(), "r");
   ASSERT_TRUE(a && b);
@@ -579,13 +636,17 @@ TEST(Host, IncludeFilesReadAreKnownByAnyName) {
   note_file_read(b, true);
   fclose(a);
   fclose(b);
-  EXPECT_TRUE(is_include_file_read(inc.c_str()));
-  EXPECT_TRUE(is_include_file_read(folder.file("hard.h").c_str()));
-  EXPECT_TRUE(is_include_file_read(folder.file("soft.h").c_str()));
-  EXPECT_FALSE(is_include_file_read(mod.c_str()));
-  EXPECT_FALSE(is_include_file_read(folder.file("other.h").c_str()));
+  EXPECT_TRUE(is_file_read(inc.c_str(), false));
+  EXPECT_TRUE(is_file_read(folder.file("hard.h").c_str(), false));
+  EXPECT_TRUE(is_file_read(folder.file("soft.h").c_str(), false));
+  EXPECT_FALSE(is_file_read(mod.c_str(), false));
+  EXPECT_FALSE(is_file_read(folder.file("other.h").c_str(), false));
+  EXPECT_TRUE(is_file_read(mod.c_str(), true));
+  EXPECT_TRUE(is_file_read(folder.file("L.mod").c_str(), true));
+  EXPECT_FALSE(is_file_read(inc.c_str(), true));
   host_reset();
-  EXPECT_FALSE(is_include_file_read(inc.c_str()));
+  EXPECT_FALSE(is_file_read(inc.c_str(), false));
+  EXPECT_FALSE(is_file_read(mod.c_str(), true));
 }
 
 }  // namespace

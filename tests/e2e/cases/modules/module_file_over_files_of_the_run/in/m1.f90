@@ -1,0 +1,3 @@
+module m1
+  integer :: a = 1
+end module m1

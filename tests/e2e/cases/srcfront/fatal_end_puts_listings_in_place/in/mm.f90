@@ -1,0 +1,3 @@
+program q
+  use gone
+end program q
