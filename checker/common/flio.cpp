@@ -216,11 +216,15 @@ extern "C" void on_ending_signal(int sig) {
 
 // A signal that the run was started with ignored stays ignored: a hangup
 // under nohup, an interrupt in a script's background job.
+// A signal that the run was started with ignored stays ignored, and one that
+// a process hosting the run has given a handler of its own (a test driver's
+// timer) stays with it: only a signal at its default action is taken over.
 void install_signal_handlers() {
   for (int sig = 1; sig <= SIGRTMAX; ++sig) {
     if (sigismember(&ending_signals(), sig) != 1) continue;
     struct sigaction old {};
-    if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
+    if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler != SIG_DFL || (old.sa_flags & SA_SIGINFO) != 0)
+      continue;
     struct sigaction action {};
     action.sa_handler = on_ending_signal;
     action.sa_mask = ending_signals();

@@ -3,8 +3,10 @@
 // exit statuses.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "frontend/base/diagnostics.h"
@@ -285,6 +287,38 @@ TEST(ExitDeath, HookRunsBeforeExit) {
         exit_with_hook(3);
       },
       testing::ExitedWithCode(2), "^hook 3\n$");
+}
+
+void host_timer(int) {}
+
+// The run takes over a signal that is at its default action, leaves one
+// that it was started with ignored, and leaves one that the process hosting
+// it has given a handler of its own (a test driver's timer).
+TEST(SignalHandlers, TakeOnlySignalsAtTheirDefault) {
+  struct Row {
+    int sig;
+    void (*before)(int);
+    bool taken;
+  };
+  const Row rows[] = {{SIGUSR1, SIG_DFL, true}, {SIGUSR2, SIG_IGN, false}, {SIGALRM, host_timer, false}};
+  // Every disposition goes back as it was, so that later tests of the
+  // process see none of the run's handlers.
+  std::vector<struct sigaction> saved(SIGRTMAX + 1);
+  for (int sig = 1; sig <= SIGRTMAX; ++sig) sigaction(sig, nullptr, &saved[sig]);
+  for (const Row& r : rows) std::signal(r.sig, r.before);
+  install_signal_handlers();
+  for (int i = 0; i < 3; ++i) {
+    struct sigaction now {};
+    sigaction(rows[i].sig, nullptr, &now);
+    if (rows[i].taken) {
+      EXPECT_NE(now.sa_handler, SIG_DFL) << rows[i].sig;
+      EXPECT_NE(now.sa_handler, SIG_IGN) << rows[i].sig;
+    } else {
+      EXPECT_EQ(now.sa_handler, rows[i].before) << rows[i].sig;
+    }
+  }
+  for (int sig = 1; sig <= SIGRTMAX; ++sig)
+    if (sig != SIGKILL && sig != SIGSTOP) sigaction(sig, &saved[sig], nullptr);
 }
 
 }  // namespace
