@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "checker/common/error.h"
+#include "frontend/base/ending_signals.h"
 #include "frontend/base/link_target.h"
 #include "checker/common/qmalloc.h"
 
@@ -36,11 +37,7 @@ constexpr int drop_piece = 300;
 const sigset_t& ending_signals() {
   static const sigset_t set = [] {
     sigset_t s;
-    sigemptyset(&s);
-    for (int sig : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM,
-                    SIGPROF, SIGIO, SIGPWR, SIGSTKFLT})
-      sigaddset(&s, sig);
-    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigaddset(&s, sig);
+    run_ending_signals(&s);
     return s;
   }();
   return set;
@@ -216,15 +213,9 @@ extern "C" void on_ending_signal(int sig) {
 
 // A signal that the run was started with ignored stays ignored: a hangup
 // under nohup, an interrupt in a script's background job.
-// A signal that the run was started with ignored stays ignored, and one that
-// a process hosting the run has given a handler of its own (a test driver's
-// timer) stays with it: only a signal at its default action is taken over.
 void install_signal_handlers() {
   for (int sig = 1; sig <= SIGRTMAX; ++sig) {
-    if (sigismember(&ending_signals(), sig) != 1) continue;
-    struct sigaction old {};
-    if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler != SIG_DFL || (old.sa_flags & SA_SIGINFO) != 0)
-      continue;
+    if (sigismember(&ending_signals(), sig) != 1 || !run_takes_signal(sig)) continue;
     struct sigaction action {};
     action.sa_handler = on_ending_signal;
     action.sa_mask = ending_signals();

@@ -68,8 +68,8 @@ int32_t function_result_rank(const locsym* s) {
   if (s->usage & QB_DUM) return -1;
   const locsym* c = contained_procedure(s->name);
   if (c == nullptr || c->sclass != SC_FUNC || (c->attrib & (ATTR_INTF_BODY | ATTR_ELEMENTAL_PROC))) return -1;
-  int32_t rank = get_array_rank(c);
   if (c->arrspec == nullptr) return 0;
+  int32_t rank = get_array_rank(c);
   return rank > 0 ? rank : -1;
 }
 

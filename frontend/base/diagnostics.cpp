@@ -329,14 +329,9 @@ void install_signal_handlers() {
   // CPU-time limit or any other signal that would end the process ends the
   // run through the handler, which removes the new files, unless the run was
   // started with the signal ignored (a hangup under nohup, an interrupt in a
-  // script's background job). A signal that a process hosting the run has
-  // given a handler of its own (a test driver's timer) stays with it.
-  for (int sig = 1; sig <= SIGRTMAX; ++sig) {
-    if (!sigismember(&action.sa_mask, sig)) continue;
-    struct sigaction old {};
-    if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_DFL && (old.sa_flags & SA_SIGINFO) == 0)
-      sigaction(sig, &action, nullptr);
-  }
+  // script's background job) or has a handler of a hosting process.
+  for (int sig = 1; sig <= SIGRTMAX; ++sig)
+    if (sigismember(&action.sa_mask, sig) && run_takes_signal(sig)) sigaction(sig, &action, nullptr);
   // A write to a closed pipe and a write beyond the file-size limit fail,
   // and the run ends as after any failed write, its new files removed,
   // instead of being killed with them left behind.

@@ -291,14 +291,6 @@ bool valid_output_name(const char* path) {
   return std::strcmp(dot, ".a") != 0 && std::strcmp(dot, ".f") != 0;
 }
 
-void run_ending_signals(sigset_t* set) {
-  sigemptyset(set);
-  for (int sig : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM,
-                  SIGPROF, SIGIO, SIGPWR, SIGSTKFLT})
-    sigaddset(set, sig);
-  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigaddset(set, sig);
-}
-
 void block_run_signals(sigset_t* previous) {
   sigset_t held;
   run_ending_signals(&held);

@@ -3,6 +3,8 @@
 // diagnostics stream, removing the IL file, the option and number parsers of
 // the command line, and whether a position lies in an INCLUDE file.
 #pragma once
+
+#include "frontend/base/ending_signals.h"
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -176,11 +178,6 @@ bool is_file_read(const char* path, bool module);
 void refuse_outputs_naming(const char* path);
 void forget_files_read();
 
-// The signals sent from outside whose default action ends the process:
-// SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU,
-// SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSTKFLT and the real-time signals.
-// (SIGPIPE and SIGXFSZ are ignored instead, so that the write fails.)
-void run_ending_signals(sigset_t* set);
 // Holds back the signals that end a run, so that what the handler reads is
 // never seen half changed; previous receives the mask to restore.
 void block_run_signals(sigset_t* previous);
