@@ -404,7 +404,7 @@ void hold_section(const SectionUnit& u, int mark) {
   }
   std::string h = kind;
   h += " " + u.name.substr(0, 24) + "  ";
-  std::string where = "File " + u.filename +  " Line " + u.line;
+  std::string where = "File " + u.filename + " Line " + u.line;
   if (static_cast<int32_t>(h.size() + where.size()) > outwid) {
     h += "\n" + std::string(9, ' ');
   }

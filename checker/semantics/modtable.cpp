@@ -1034,7 +1034,7 @@ void adjust_intf_sc(locsym* proc) {
   // arguments' shape) tells the units that USE it the result's rank.
   if (proc->sclass == SC_FUNC && (proc->extra & EXTRA_ENTRY_NAME) == 0 &&
       (proc->attrib & ATTR_ELEMENTAL_PROC) == 0) {
-    int32_t rank = get_array_rank(proc);
+    int32_t rank = proc->arrspec == nullptr ? 0 : get_array_rank(proc);
     if (proc->arrspec == nullptr)
       proc->flagbyte |= FB_SCALAR_RESULT;
     else if (rank >= 1 && rank <= (FB_RESULT_RANK >> FB_RESULT_RANK_SHIFT))
