@@ -4,6 +4,7 @@
 // getvar and getcon (operands.cpp).
 #include "checker/reader/expr.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -584,7 +585,11 @@ bool read_constructor(exprec* r, uint32_t accepted, bool bracket) {
       if (k == 0) return false;
       if (type.code == 0) type = got_typ;
       if (!got_ok) known = 0;
-      items += got_arrelm > 0 ? got_arrelm : 1;
+      // An array item of a count not known (an assumed-shape array, SHAPE
+      // of an array), or a function whose result's rank is not known,
+      // leaves the constructor's count unknown.
+      if (got_arrelm <= 0 || got_rank_unknown || items > INT32_MAX - got_arrelm) counted = false;
+      else items += got_arrelm;
     }
     getokn();
     if (tk.tok1 == ',') continue;

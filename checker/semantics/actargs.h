@@ -16,6 +16,7 @@ struct actarg {
   int32_t position;   // 0 to 29; a keyword argument's keyword position
   int32_t glostruct;  // checked against global structure records
   int32_t size;       // storage size in bytes, 0 unknown
+  int32_t elements;   // number of elements: 1 for a scalar, 0 an array of a count not known
   int32_t kind;       // AC_ code
   int32_t rank;
   bool rank_unknown;  // rank not known here: 0 for a function whose result's rank is

@@ -726,6 +726,7 @@ void take_expression(actarg* a, uint32_t form, locsym* sym) {
   a->type = got_typ;
   a->rank = got_arrsecdims;
   a->rank_unknown = got_rank_unknown;
+  a->elements = got_arrelm > 0 ? got_arrelm : 0;
   a->valok = got_ok;
   a->con = got_con;
   a->value = got_val;

@@ -284,11 +284,13 @@ int32_t arglist_intrinsic(locsym* sym, int32_t litval, int32_t call) {
         ranks[position] = a->rank > 0 ? a->rank : 0;
         unknown[position] = a->rank_unknown;
         if ((*cur)->iclass == 33 && position == 1) {
-          // The result's rank is the element count of SHAPE, not its rank:
-          // where the count is not known (SHAPE(X), an array of run-time
-          // extent), neither is the rank, and no shape is claimed.
-          int32_t n = a->size > 0 ? a->size / 4 : 0;
+          // The result's rank is the element count of SHAPE, not its rank
+          // (whatever the kind of its elements): where the count is not
+          // known (SHAPE(X), an array of run-time extent), neither is the
+          // rank, and no shape is claimed.
+          int32_t n = a->rank > 0 && !a->rank_unknown ? a->elements : 0;
           ranks[1] = n >= 1 && n <= 19 ? n : 0;
+          unknown[1] = ranks[1] == 0;
         }
         if (!a->con) allconst = false;
         if (position != index) out_of_order = true;

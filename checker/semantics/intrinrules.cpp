@@ -3,6 +3,7 @@
 // by the first argument), the checks that depend on the class, the uses
 // recorded for variables passed to intrinsics, and the result's type,
 // constancy and rank.
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -164,7 +165,8 @@ int32_t intrin_get_actarg(actarg* a, const intrin_spec* spec, int32_t pos, int32
   int32_t elsize = getdtsize(got_typ.code);
   if (got_typ.code == DT_CHAR) elsize = char_length(a);
   if (elsize < 0) elsize = 4;
-  a->size = got_arrelm > 0 && elsize > 0 ? got_arrelm * elsize : 0;
+  int64_t bytes = got_arrelm > 0 && elsize > 0 ? static_cast<int64_t>(got_arrelm) * elsize : 0;
+  a->size = bytes <= INT32_MAX ? static_cast<int32_t>(bytes) : 0;
   return 1;
 }
 
@@ -328,8 +330,7 @@ int32_t intrin_check_misc(const intrin_spec* spec, const actarg* list, const act
         return 0;
       }
       if (pos == 3) {
-        int32_t elsize = getdtsize(changeinftyp(a->type.code));
-        int32_t elems = elsize > 0 && a->size > 0 ? a->size / elsize : 0;
+        int32_t elems = a->elements;
         bool integer = getdtname(a->type.code) == TC_INTEGER;
         if (!integer || a->rank == 0 || (elems > 0 && elems < 8)) {
           report_at(727, a->col);
@@ -391,8 +392,7 @@ int32_t intrin_check_misc(const intrin_spec* spec, const actarg* list, const act
       break;
     case 69:
       if (pos == 1 && a->rank > 0) {
-        int32_t elsize = getdtsize(changeinftyp(a->type.code));
-        int32_t elems = elsize > 0 && a->size > 0 ? a->size / elsize : 0;
+        int32_t elems = a->elements;
         if (elems > 0 && elems < 9) {
           report_at(772, a->col);
           return 0;
