@@ -9,4 +9,6 @@ subroutine r(m, v)
   c = reshape(v, shp)
   c = reshape(v, (/ 2, 6 /))
   c = reshape(v, (/ 12 /))
+  m = reshape(v, (/ shape(m) /))
+  c = reshape(v, (/ shp /))
 end subroutine r
