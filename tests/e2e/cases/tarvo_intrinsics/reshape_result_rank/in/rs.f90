@@ -11,4 +11,6 @@ subroutine r(m, v)
   c = reshape(v, (/ 12 /))
   m = reshape(v, (/ shape(m) /))
   c = reshape(v, (/ shp /))
+  print *, size(reshape(v, shape(m))), size(reshape(v, (/ 2, 6 /)))
+  print *, size(cshift(reshape(v, shape(m)), 1))
 end subroutine r
