@@ -24,9 +24,11 @@ namespace {
 
 constexpr const char* usage_text =
     "usage: iltool html|text|fortran FILE.cil   list an IL or module file:\n"
-    "         html     every entry with its fields, as an HTML page\n"
+    "         html     every entry that the header reaches, with its fields, as\n"
+    "                  an HTML page (of a module file: the module's name and type)\n"
     "         text     the same listing as plain text\n"
-    "         fortran  the program units regenerated as Fortran\n"
+    "         fortran  the program units regenerated as Fortran (a module file\n"
+    "                  holds none: only the line naming its source file)\n"
     "       iltool check FILE.cil               read it; silent when it is valid\n"
     "       iltool copy IN.cil OUT.cil          read the IL file IN, write the graph it holds to OUT\n"
     "The listing goes to the standard output. Exit status: 0 done, 4 a file that\n"
