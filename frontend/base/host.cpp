@@ -16,6 +16,7 @@
 #include "frontend/base/diagnostics.h"
 #include "frontend/base/il_output.h"
 #include "frontend/base/link_target.h"
+#include "frontend/base/options.h"
 #include "frontend/base/pools.h"
 
 HostState host{};
@@ -696,26 +697,46 @@ bool finish_diagnostics_file(bool whole) {
 }
 
 namespace {
-// Refuses the output of row i as its name would be refused on the command
-// line. The run ends before any output is put in place, so every earlier
-// file stays as it was, the IL file's too.
-[[noreturn]] void refuse_output(size_t i) {
-  const char* refusal = replacing[i].refusal;
-  std::string name = replacing[i].given;
-  withhold_outputs();
-  il_output_drop();
-  if (replacing[i].diagnostics) {
-    // The message goes where the messages went before "-S".
+// Drops the output of row r, a file that a refusal names: its new file is
+// removed and its earlier file stays. The messages of a diagnostics file go
+// back where they went before "-S"; a listing takes no more echoes.
+void drop_refused_row(ReplacingOutput* r) {
+  if (r->diagnostics) {
     std::fflush(stderr);
     if (diagnostics_first_stderr >= 0) dup2(diagnostics_first_stderr, STDERR_FILENO);
     std::clearerr(stderr);
     FILE* f = diagnostics_file;
     diagnostics_file = nullptr;
     abandon_output_file(f);
+    return;
   }
+  if (r->stream && r->stream == il_output.stream) {
+    il_output_drop();
+    return;
+  }
+  if (r->stream && r->stream == diag.raw_listing_file) diag.raw_listing_file = nullptr;
+  if (r->stream && r->stream == driver_options.xref_file) driver_options.xref_file = nullptr;
+  drop_row(r);
+}
+
+// Refuses the output of row i as its name would be refused on the command
+// line.
+[[noreturn]] void refuse_output(size_t i) {
+  const char* refusal = replacing[i].refusal;
+  std::string name = replacing[i].given;
+  std::string target = replacing[i].target;
+  drop_outputs_of_refused_file(target.c_str());
   command_line_error(refusal, {name});
 }
 }  // namespace
+
+void drop_outputs_of_refused_file(const char* path) {
+  // The new IL file goes too: the earlier one stays, as the refusal found it.
+  il_output_drop();
+  for (size_t i = 0; i < replacing_count; ++i)
+    if (in_use(replacing[i]) && same_output_file(path, replacing[i].target))
+      drop_refused_row(&replacing[i]);
+}
 
 void note_file_read(FILE* f, bool module) {
   struct stat st;

@@ -144,8 +144,14 @@ const char* put_outputs_in_place();
 // Marks a listing ("-L", "-X") as an output that a run ending at a fatal
 // message of its own still puts in place, holding that message.
 void keep_output_at_own_end(FILE* f);
-// The run is ending because an output cannot be written or is refused, or
-// memory ran out: its fatal end puts no output in place.
+// An output is refused (its name, or a file that cannot be created): the
+// run ends at that command-line error as at any message of its own, so the
+// listings put in place hold its echo. Every output of the run that is the
+// file path names, and the new IL file, are dropped first: their earlier
+// files stay as they were.
+void drop_outputs_of_refused_file(const char* path);
+// The run is ending because an output cannot be written, or memory ran out:
+// its fatal end puts no output in place.
 void withhold_outputs();
 bool outputs_withheld();
 // At a fatal end: every output removed but the diagnostics file, so that

@@ -80,14 +80,15 @@ constexpr ListingOutput xref_output{"invalid cross-reference output file %s",
 constexpr const char* invalid_il_output = "invalid IL output file %s";
 constexpr const char* invalid_error_output = "invalid error output file %s";
 
-// An output that is refused or cannot be created ends the run with every
-// earlier file as it was.
+// An output that is refused or cannot be created ends the run at that
+// command-line error: the listings opened before it take their places
+// holding its echo, while the file refused stays as it was.
 [[noreturn]] void refuse_output_name(const char* refusal, const char* name) {
-  withhold_outputs();
+  drop_outputs_of_refused_file(name);
   command_line_error(refusal, {name});
 }
 [[noreturn]] void refuse_output_not_created(const char* format, const char* name, int err) {
-  withhold_outputs();
+  drop_outputs_of_refused_file(name);
   command_line_error_opening(format, name, err);
 }
 

@@ -1,5 +1,5 @@
 // The literal constructors that the scanner calls for integer, real,
-// logical, character and BOZ literals, with their range checks.
+// logical, character, Hollerith and BOZ literals, with their range checks.
 #include "frontend/lexer/literal_constants.h"
 
 #include <cmath>
@@ -241,5 +241,14 @@ void scan_char_literal() {
   uint8_t* bytes = const_init_sized(&token_constant, length);
   std::memcpy(bytes, chars.data(), length);
   token_constant.c.type = t;
+  token_constant.c.source_pos = scan.token_pos;
+}
+
+void scan_hollerith_literal() {
+  uint32_t first = static_cast<uint32_t>(scan.marks.digits_end) + 1;  // after the H
+  uint32_t length = scan.token_length > first ? scan.token_length - first : 0;
+  uint8_t* bytes = const_init_sized(&token_constant, length);
+  std::memcpy(bytes, token_text + first, length);
+  token_constant.c.type = default_character_type(length);
   token_constant.c.source_pos = scan.token_pos;
 }

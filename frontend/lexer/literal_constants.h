@@ -1,6 +1,6 @@
 // The literal constructors that the scanner calls for integer, real,
-// logical, character and BOZ literals, with their range checks; each fills
-// the scanner's token_constant.
+// logical, character, Hollerith and BOZ literals, with their range checks;
+// each fills the scanner's token_constant.
 #pragma once
 #include <cstdint>
 
@@ -12,6 +12,9 @@ void scan_int_literal();
 void scan_real_literal();
 void scan_logical_literal();
 void scan_char_literal();
+// A Hollerith constant nH...: a CHARACTER constant of the default kind and
+// length n holding the n characters as written (blanks and case kept).
+void scan_hollerith_literal();
 void scan_boz_literal();
 // The value of the current literal's kind parameter; *failed set after an
 // error was reported.

@@ -397,6 +397,7 @@ int scan_hollerith() {
     }
     c = i + 1 < n ? consume_in_character_context() : consume_last_in_character_context();
   }
+  if (!quiet()) scan_hollerith_literal();
   return tok_hollerith;
 }
 

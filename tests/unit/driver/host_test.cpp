@@ -12,7 +12,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "frontend/base/diagnostics.h"
 #include "frontend/base/host.h"
+#include "frontend/base/options.h"
 #include "frontend/base/link_target.h"
 #include "frontend/model/line_map.h"
 #include "frontend/base/pools.h"
@@ -540,6 +542,39 @@ TEST(Host, OwnEndPutsKeptOutputsInPlace) {
   EXPECT_TRUE(outputs_withheld());
   host_reset();
   EXPECT_FALSE(outputs_withheld());
+}
+
+// A refused output name drops every output of the run that is that file,
+// under any of its names, and the listing stream that wrote it; the other
+// outputs stay, to be put in place at the run's own end, and nothing is
+// withheld.
+TEST(Host, RefusalDropsOnlyTheOutputsOfTheRefusedFile) {
+  test_temp::Folder folder("hostrefused");
+  ASSERT_TRUE(folder.made());
+  host_reset();
+  std::string listing = folder.file("l.txt");
+  std::string xref = folder.file("r.txt");
+  std::string link = folder.file("link.txt");
+  for (const std::string& path : {listing, xref}) ASSERT_TRUE(write_text(path, "earlier\n"));
+  ASSERT_EQ(symlink("l.txt", link.c_str()), 0);
+  FILE* l = open_text_output(listing);
+  FILE* r = open_text_output(xref);
+  ASSERT_TRUE(l && r);
+  keep_output_at_own_end(l);
+  keep_output_at_own_end(r);
+  for (FILE* f : {l, r}) fputs("new\n", f);
+  diag.raw_listing_file = l;
+  driver_options.xref_file = r;
+  drop_outputs_of_refused_file(link.c_str());
+  EXPECT_EQ(diag.raw_listing_file, nullptr);
+  EXPECT_EQ(driver_options.xref_file, r);
+  EXPECT_FALSE(outputs_withheld());
+  driver_options.xref_file = nullptr;
+  EXPECT_EQ(put_kept_outputs_in_place(), nullptr);
+  EXPECT_EQ(text_of(listing), "earlier\n");
+  EXPECT_EQ(text_of(xref), "new\n");
+  EXPECT_EQ(names_in(folder.path()).size(), 3u);
+  host_reset();
 }
 
 // Two outputs on one standard stream are refused, as two outputs named like

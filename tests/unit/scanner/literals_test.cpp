@@ -220,6 +220,39 @@ TEST_F(LiteralTest, CharacterLogicalAndHollerith) {
   EXPECT_EQ(scan_one("'abc", quiet_mode), tok_invalid);
 }
 
+// A Hollerith constant's value is the CHARACTER constant of its n
+// characters as written (blanks, case and quotes kept), never the value of
+// the literal scanned before it; a faulty one is the error constant.
+TEST_F(LiteralTest, HollerithIsTheCharacterConstantOfItsText) {
+  struct Case {
+    std::string text;
+    std::string value;
+  } cases[] = {
+      {"3HABC", "ABC"},
+      {"5Hab cd", "ab cd"},
+      {"3H A,", " A,"},
+      {"2H''", "''"},
+      {"1H ", " "},
+      {"40H" + std::string(40, 'y'), std::string(40, 'y')},  // inline
+      {"41H" + std::string(41, 'z'), std::string(41, 'z')},  // out of line
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(scan_one("7"), tok_int_const);
+    EXPECT_EQ(scan_one(c.text.c_str()), tok_hollerith) << c.text;
+    EXPECT_EQ(token_constant.c.kind, ck_value) << c.text;
+    EXPECT_EQ(literal_type(), default_character_type(static_cast<uint32_t>(c.value.size()))) << c.text;
+    EXPECT_EQ(chars(c.value.size()), c.value) << c.text;
+    EXPECT_EQ(token_constant.c.value == nullptr, c.value.size() <= 40) << c.text;
+  }
+  EXPECT_EQ(diag.errors, 0u);
+  for (const char* faulty : {"0HABC", "5HAB"}) {
+    EXPECT_EQ(scan_one("'xyz'"), tok_char_const);
+    EXPECT_EQ(scan_one(faulty), tok_hollerith) << faulty;
+    EXPECT_TRUE(is_error_constant()) << faulty;
+  }
+  EXPECT_EQ(diag.errors, 2u);
+}
+
 TEST_F(LiteralTest, ConversionBetweenTypes) {
   const_value v;
   // REAL to INTEGER truncates toward zero.

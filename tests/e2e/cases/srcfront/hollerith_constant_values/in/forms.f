@@ -1,0 +1,19 @@
+      PROGRAM FORMS
+      CHARACTER*(*) A, B, C, D
+      CHARACTER*3 E
+      CHARACTER*7 F
+      CHARACTER*2 G(2)
+      INTEGER N
+      LOGICAL L, M
+      PARAMETER (A = 6Hab cd )
+      PARAMETER (B = 2HAB // 'CD', C = 'X' // 1HY)
+      PARAMETER (D = 45H123456789012345678901234567890123456789012345)
+      PARAMETER (E = 5HABCDE, F = 5HABCDE)
+      PARAMETER (G = (/2HAB, 2HCD/))
+      PARAMETER (N = LEN(5HABCDE) + LEN(A))
+      PARAMETER (L = 2HAB .EQ. 'AB  ', M = 2HAB .LT. 2HAA)
+      PRINT *, A, B, C, D, E, F, G, N, L, M
+      X = 2.5
+      PRINT *, 5HABCDE, 'ABCDE'
+      CALL S(4HWXYZ)
+      END

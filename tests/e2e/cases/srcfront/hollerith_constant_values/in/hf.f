@@ -1,0 +1,5 @@
+      PROGRAM HF
+      CHARACTER*(*) H
+      PARAMETER (H = 5HABCDE)
+      PRINT *, H
+      END

@@ -1,0 +1,4 @@
+program hfree
+  character(*), parameter :: h = 5hABCDE
+  print *, h
+end program hfree

@@ -1,0 +1,3 @@
+module holl
+  character(*), parameter :: h = 5hAB de
+end module holl

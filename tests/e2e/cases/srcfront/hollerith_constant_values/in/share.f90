@@ -1,0 +1,3 @@
+program share
+  print *, 5hABCDE, 'ABCDE', 5hABCDE
+end program share

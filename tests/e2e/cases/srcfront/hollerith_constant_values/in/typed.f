@@ -1,0 +1,5 @@
+      PROGRAM TYPED
+      INTEGER I
+      PARAMETER (I = 4HABCD)
+      PRINT *, I
+      END

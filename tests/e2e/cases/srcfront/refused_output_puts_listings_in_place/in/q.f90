@@ -1,0 +1,4 @@
+program q
+  include "k.inc"
+  print *, n
+end program q
