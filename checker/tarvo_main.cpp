@@ -81,6 +81,9 @@ int run_tarvo(int argc, char** argv) {
   // A run that ends here has analysed nothing: its report (the help
   // screen, the switches refused, the empty source list) is put in place
   // when the process ends, as after a fatal message about another file.
+  // The help screen is the run's whole output: one that could not be
+  // written (a full disk, a closed standard output) is a failed write.
+  if (r == 2) finish_report(fu_stdout);
   if (r == 1 || r == 2) iplaceheld();
   if (r == 1) return 4;
   if (r == 2) return 0;

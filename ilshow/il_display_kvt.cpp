@@ -833,9 +833,24 @@ void run_noted_pass(int pass) {
 
 void tvx_write_lines() {
   if (!tvx.whole_lines) return;
-  std::fwrite(tvx.line.data(), 1, tvx.whole_lines, tvx.out);
+  size_t written = std::fwrite(tvx.line.data(), 1, tvx.whole_lines, tvx.out);
+  if (written != tvx.whole_lines || std::ferror(tvx.out)) tvx_write_failed();
   tvx.line.erase(0, tvx.whole_lines);
   tvx.whole_lines = 0;
+}
+
+void tvx_finish_output() {
+  tvx_write_lines();
+  if (std::fflush(tvx.out) != 0 || std::ferror(tvx.out)) tvx_write_failed();
+}
+
+void tvx_write_failed() {
+  // Nothing is left to write: the exit hook, which writes the whole lines
+  // of a run cut short, has none.
+  tvx.line.clear();
+  tvx.whole_lines = 0;
+  err_pos = null_pos;  // the fault lies in the output, not in the file read
+  catastrophe_here(261, {"program database"});
 }
 
 void tvx_fail(const char* condition) {

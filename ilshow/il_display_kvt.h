@@ -30,8 +30,16 @@ extern TvxState tvx;
 void tvx_reset(FILE* out);
 
 // Puts the whole lines written so far on the stream (the line being written
-// stays back).
+// stays back). A write that fails (a pipe whose reader has gone, a full
+// disk, the file-size limit, a closed output) ends the run at once through
+// tvx_write_failed.
 void tvx_write_lines();
+// Puts the whole lines on the stream and flushes it: the database is then
+// written whole, or the run has ended through tvx_write_failed.
+void tvx_finish_output();
+// Ends the run with message 261 ("error while writing program database
+// file", status 4); the lines not yet written are dropped.
+[[noreturn]] void tvx_write_failed();
 
 // Writes the whole database of the graph rooted at the header read from a file.
 void il_display_tvx(il_header* header);

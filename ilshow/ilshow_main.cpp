@@ -12,6 +12,9 @@
 #include "ilshow/il_display_kvt.h"
 
 int ilshow_main(int argc, char** argv) {
+  // A write to a pipe whose reader has gone, or beyond the file-size limit,
+  // fails and ends the run with its message instead of killing it.
+  ignore_write_signals();
   pools_reset();
   diagnostics_reset();  // counters cleared; no position for the messages below
   for (int i = 1; i < argc; ++i) {
@@ -41,6 +44,6 @@ int ilshow_main(int argc, char** argv) {
   set_fortran_output(nullptr);
   il_display_tvx(header);
   // A database that could not be written whole is no success.
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) catastrophe_here(261, {"program database"});
+  tvx_finish_output();
   exit_program(0);
 }

@@ -332,9 +332,13 @@ void install_signal_handlers() {
   // script's background job) or has a handler of a hosting process.
   for (int sig = 1; sig <= SIGRTMAX; ++sig)
     if (sigismember(&action.sa_mask, sig) && run_takes_signal(sig)) sigaction(sig, &action, nullptr);
+  ignore_write_signals();
+}
+
+void ignore_write_signals() {
   // A write to a closed pipe and a write beyond the file-size limit fail,
-  // and the run ends as after any failed write, its new files removed,
-  // instead of being killed with them left behind.
+  // and the run ends as after any failed write (message 261, its new files
+  // removed), instead of being killed with no word and them left behind.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
 }

@@ -90,6 +90,10 @@ void set_exit_hook(void (*hook)(int));
 void check_diagnostics_stream();
 [[noreturn]] void exit_program(int completion_code);
 void install_signal_handlers();
+// Ignores the signals that a write raises (a pipe whose reader has gone, the
+// file-size limit), so that such a write fails as a write: ilshow, which
+// takes no other signal, and install_signal_handlers call it.
+void ignore_write_signals();
 // Ends the process at once with status, from a signal handler or where
 // nothing more can be done: the new files of the outputs are removed (and
 // the IL file, as at any end but a completed one); nothing is reported.

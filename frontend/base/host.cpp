@@ -508,7 +508,15 @@ FILE* open_output_replacing(const char* path, bool binary, bool update, bool* ca
       *invalid = true;
       return nullptr;
     }
-    int fd = fcntl(named, F_DUPFD_CLOEXEC, 3);
+    // A descriptor open only for reading (a standard output that the run
+    // was started with closed, see keep_standard_descriptors_taken) takes
+    // no output: it is refused as a closed one is.
+    int fd = -1;
+    int access = fcntl(named, F_GETFL);
+    if (access >= 0 && (access & O_ACCMODE) == O_RDONLY)
+      errno = EBADF;
+    else if (access >= 0)
+      fd = fcntl(named, F_DUPFD_CLOEXEC, 3);
     FILE* f = fd >= 0 ? fdopen(fd, mode) : nullptr;
     if (!f) {
       int err = errno;

@@ -5,12 +5,19 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace {
+// How /dev/null is opened in place of a closed standard descriptor: the
+// input and the output so that they cannot be used, the error stream so
+// that it takes every message and keeps none.
+constexpr int placeholder_modes[3] = {O_WRONLY, O_RDONLY, O_WRONLY};
+}  // namespace
+
 void keep_standard_descriptors_taken() {
   for (int fd = 0; fd <= 2; ++fd) {
     if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
     // The lowest free number is taken by open: fd itself, as those below
     // it are taken already.
-    int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    int opened = open("/dev/null", placeholder_modes[fd]);
     if (opened != fd) {
       if (opened < 0 || dup2(opened, fd) < 0) _exit(4);
       close(opened);

@@ -2,9 +2,15 @@
 // toolkit.
 #pragma once
 
-// Keeps descriptors 0, 1 and 2 taken: one that the program was started with
-// closed ("2>&-") is opened on /dev/null, so that no file the program opens
-// later gets its number and takes the messages or output meant for it.
-// Called first thing in main; a /dev/null that does not open ends the
-// process with status 4 (there is nowhere to say so).
+// Keeps descriptors 0, 1 and 2 taken, so that no file the program opens
+// later gets the number of one the program was started with closed ("<&-",
+// ">&-", "2>&-") and takes the input, output or messages meant for it. A
+// closed standard input or output is taken by /dev/null opened the other
+// way round (the input for writing, the output for reading), so that every
+// read or write there fails as on a closed descriptor ("Bad file
+// descriptor") and a run whose output goes there fails as after any failed
+// write; a closed standard error is taken by /dev/null for writing, so that
+// messages meant for it are lost silently. Called first thing in main; a
+// /dev/null that does not open ends the process with status 4 (there is
+// nowhere to say so).
 void keep_standard_descriptors_taken();

@@ -3,7 +3,9 @@
 // directives, the INCLUDE statement and the raw listing of "-L".
 #include "frontend/lexer/source_input.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -446,6 +448,11 @@ void source_push(const char* name, const directory_list* dirs) {
   int refused_errno = 0;
   int open_errno = 0;
   if (primary && std::strcmp(name, "-") == 0) {
+    // A standard input that cannot be read (the run was started with it
+    // closed) is no empty source: it does not open.
+    int access = fcntl(STDIN_FILENO, F_GETFL);
+    if (access < 0 || (access & O_ACCMODE) == O_WRONLY)
+      catastrophe_opening(420, name, access < 0 ? errno : EBADF, {name});
     stream = stdin;
   } else {
     bool drive = ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z')) &&

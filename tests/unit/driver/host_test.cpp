@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <fcntl.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "frontend/base/link_target.h"
 #include "frontend/model/line_map.h"
 #include "frontend/base/pools.h"
+#include "frontend/base/standard_descriptors.h"
 #include "tests/temp_folder.h"
 
 namespace {
@@ -754,4 +756,73 @@ TEST(Host, UnreadableSourceIsNotAMissingOne) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the open was not refused as a permission, 2: no user to become";
+}
+
+// Runs check in a child process, whose descriptors it may change; the
+// result is the number of the first of the rows it returns that is false,
+// 0 when all hold, 99 when the child could not set up, -1 when it did not
+// exit.
+template <class Check>
+int first_failed_row_in_child(Check check) {
+  pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    std::vector<bool> rows = check();
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (!rows[i]) _exit(static_cast<int>(i) + 1);
+    _exit(0);
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// A program started with its standard descriptors closed finds them taken
+// (no file it opens gets 0, 1 or 2) by files that refuse what the closed
+// descriptor would have refused: the input no read, the output no write (so
+// that a run writing there fails as after a failed write), while the error
+// stream takes every message silently. "/dev/stdout" then names no
+// descriptor open for writing: its output does not open. Another descriptor
+// stays as it was.
+TEST(Host, ClosedStandardDescriptorsAreTakenByFilesThatRefuse) {
+  int failed = first_failed_row_in_child([] {
+    int kept[2];
+    if (pipe(kept) != 0) _exit(99);
+    close(0);
+    close(1);
+    close(2);
+    keep_standard_descriptors_taken();
+    char c = 'x', back = 0;
+    bool cannot_open = false, invalid = false;
+    host_reset();
+    FILE* stdout_output = open_output_file("/dev/stdout", false, false, &cannot_open, &invalid);
+    int refused_errno = errno;
+    int opened = open("/dev/null", O_RDONLY);
+    return std::vector<bool>{
+        read(0, &c, 1) == -1 && errno == EBADF,
+        write(1, &c, 1) == -1 && errno == EBADF,
+        write(2, &c, 1) == 1,
+        opened > 2,
+        stdout_output == nullptr && cannot_open && !invalid && refused_errno == EBADF,
+        write(kept[1], &c, 1) == 1 && read(kept[0], &back, 1) == 1 && back == 'x',
+    };
+  });
+  EXPECT_EQ(failed, 0) << "1 input readable, 2 output writable, 3 error stream refuses, 4 a new file took "
+                          "a standard number, 5 /dev/stdout opened, 6 another descriptor changed";
+}
+
+// Standard descriptors that are open are left as they are.
+TEST(Host, OpenStandardDescriptorsAreLeftAlone) {
+  int failed = first_failed_row_in_child([] {
+    int out[2];
+    struct stat before, after;
+    if (pipe(out) != 0 || dup2(out[1], 1) < 0 || fstat(1, &before) != 0) _exit(99);
+    keep_standard_descriptors_taken();
+    char c = 'x', back = 0;
+    return std::vector<bool>{
+        fstat(1, &after) == 0 && after.st_ino == before.st_ino && after.st_dev == before.st_dev,
+        write(1, &c, 1) == 1 && read(out[0], &back, 1) == 1 && back == 'x',
+    };
+  });
+  EXPECT_EQ(failed, 0) << "1 the output was replaced, 2 the output took no write";
 }

@@ -1,0 +1,3 @@
+program w
+  integer :: unused
+end program w
