@@ -561,9 +561,10 @@ std::string with_lnt(const std::string& name) {
   return name + ".lnt";
 }
 
-// A report file: should the run end before its analysis (the help screen,
-// no source), it is put in place with what it holds; a run that ends at a
-// fatal message puts no output in place (iholdplacing).
+// A report file (the listing, or a file beside it): should the run end
+// before its analysis (the help screen, no source) or at a fatal message of
+// its own, it is put in place with what it holds, the message included when
+// it is the report (ikeeponfatal).
 int openoutput(const std::string& name) {
   int unit = txtopn(name.c_str(), FM_WRITE, nullptr);
   if (unit == 0) errf("@F-TXTOPN", "can't open %s as output", name);
@@ -1004,15 +1005,9 @@ int readcmmd(swtval*& sw, int argc, char** argv, tlink* srclist) {
   outwid = width;
   nlpp = lpp;
   topmark = nlpp ? nlpp - 2 : 100;
-  // 22. Statistics and cross-reference units: the report itself, or, with
-  // a base name, the files base.stt and base.xrf beside it (left empty).
-  statunit = statopt ? unit : 0;
-  xrfunit = xrfopt ? unit : 0;
-  if (!base.empty()) {
-    statunit = openoutput(base + ".stt");
-    xrfunit = openoutput(base + ".xrf");
-  }
-  // 23. The first page.
+  // 22. The first page. It comes before the statistics and cross-reference
+  // files are opened, so that a run that cannot create one of them ends
+  // with its listing headed as every report and holding the message.
   setoutputunit(unit);
   if (base.empty()) setholdout(0);
   printfirstpage();
@@ -1020,6 +1015,14 @@ int readcmmd(swtval*& sw, int argc, char** argv, tlink* srclist) {
   outstr("\n");
   outstr(">>> Source analysis:\n");
   outstr("\n");
+  // 23. Statistics and cross-reference units: the report itself, or, with
+  // a base name, the files base.stt and base.xrf beside it (left empty).
+  statunit = statopt ? unit : 0;
+  xrfunit = xrfopt ? unit : 0;
+  if (!base.empty()) {
+    statunit = openoutput(base + ".stt");
+    xrfunit = openoutput(base + ".xrf");
+  }
   // 24. The default library table joins the sources for the global checks.
   const char* deflib = nullptr;
   if (compiler & 18216u) deflib = "unixlib.lbt";
