@@ -1,0 +1,15 @@
+program declared
+real :: t, r
+type q
+  real, pointer :: a(:)
+  integer :: i
+end type
+type(q) :: y
+allocate (t%a(2), r)
+deallocate (t%a, r)
+nullify (t%a, r)
+allocate (y%zz(2), r)
+allocate (y%a(2), stat=y%i)
+deallocate (y%a, stat=y%i)
+nullify (y%a)
+end
