@@ -1165,6 +1165,9 @@ uint32_t getvar(uint32_t accepted, varout* out) {
       got_field = nullptr;
       got_field_unknown = true;
       unknown_part = true;
+      // Nor is its rank known (an array or a scalar, or an element of
+      // either).
+      if (rank == 0) o.rank_unknown = true;
       break;
     }
     if (find == ComponentFind::none) {
