@@ -12,4 +12,8 @@ allocate (y%zz(2), r)
 allocate (y%a(2), stat=y%i)
 deallocate (y%a, stat=y%i)
 nullify (y%a)
+read (5, *) t%a, y%zz
+read (5, *) y%zz
+read (5, *, iostat=y%i) y%a(1)
+inquire (5, iostat=t%i)
 end
