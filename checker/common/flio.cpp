@@ -99,21 +99,14 @@ fileunit& open_unit(int unit, const char* routine) {
   return *u;
 }
 
-std::string temp_dir() {
-  const char* t = std::getenv("TMPDIR");
-  std::string dir = t != nullptr && *t != '\0' ? t : "/tmp";
-  if (dir.back() != '/') dir += '/';
-  return dir;
-}
-
-// Creates a fresh temporary file; returns its descriptor (-1 on failure) and
-// its name in path.
+// Creates a fresh temporary file; returns its descriptor and its name in
+// path, or -1 after the fatal "can't create" naming where it failed.
 int make_temp(std::string& path) {
-  path = temp_dir() + "tarvoXXXXXX";
-  std::vector<char> tmpl(path.begin(), path.end());
-  tmpl.push_back('\0');
-  int fd = ::mkstemp(tmpl.data());
-  path = tmpl.data();
+  int fd = make_temp_in(temp_dirs(), path);
+  if (fd < 0) {
+    flio.failedname = path;
+    errf("@F-STMCRT", "\ncan't create %s", path);
+  }
   return fd;
 }
 
@@ -551,11 +544,9 @@ int iopen(const char* name, int mode, const char* ext, int bufsize) {
   bool temporary = name == nullptr;
   if (temporary) {
     int fd = make_temp(fname);
-    if (fd >= 0) {
-      fp = ::fdopen(fd, (mode & FM_TEXT) ? "w+" : "w+b");
-      if (fp == nullptr) ::close(fd);
-      ::unlink(fname.c_str());
-    }
+    fp = ::fdopen(fd, (mode & FM_TEXT) ? "w+" : "w+b");
+    if (fp == nullptr) ::close(fd);
+    ::unlink(fname.c_str());
     if (fp == nullptr) {
       flio.failedname = fname;
       errf("@F-STMCRT", "\ncan't create %s", fname);
@@ -615,10 +606,41 @@ std::string munch(const char* name, const char* ext) {
   return s + ext;
 }
 
+std::vector<std::string> temp_dirs() {
+  std::vector<std::string> dirs;
+  const char* t = std::getenv("TMPDIR");
+  if (t != nullptr && *t != '\0') dirs.emplace_back(t);
+  dirs.emplace_back("/tmp");
+  return dirs;
+}
+
+int make_temp_in(const std::vector<std::string>& dirs, std::string& path) {
+  std::string first;
+  int first_error = 0;
+  for (const std::string& d : dirs) {
+    std::string name = d;
+    if (name.empty() || name.back() != '/') name += '/';
+    name += "tarvoXXXXXX";
+    std::vector<char> tmpl(name.begin(), name.end());
+    tmpl.push_back('\0');
+    int fd = ::mkstemp(tmpl.data());
+    if (fd >= 0) {
+      path = tmpl.data();
+      return fd;
+    }
+    if (first.empty()) {
+      first = name;
+      first_error = errno;
+    }
+  }
+  path = first;
+  errno = first_error;
+  return -1;
+}
+
 std::string vtmpnam() {
   std::string path;
   int fd = make_temp(path);
-  if (fd < 0) interr("tempnam");
   ::close(fd);
   return path;
 }
@@ -629,8 +651,8 @@ int cppopn(const char* source) {
     // Recorded as they are made, so that an ending signal removes them.
     HeldSignals held;
     outname = vtmpnam();
-    diagname = vtmpnam();
     flio.cpp_temps[0] = ::strdup(outname.c_str());
+    diagname = vtmpnam();
     flio.cpp_temps[1] = ::strdup(diagname.c_str());
   }
   // The arguments are passed as they are, so a -D value or an include

@@ -107,7 +107,17 @@ int txtopn(const char* name, int mode, const char* ext);
 // temporary file.
 int iopen(const char* name, int mode, const char* ext, int bufsize);
 std::string munch(const char* name, const char* ext);  // extension rule
-std::string vtmpnam();           // a fresh temporary file name (created)
+// The folders temporary files are made in, in turn: TMPDIR when it is set,
+// then /tmp, which serves when TMPDIR names no folder where a file can be
+// made (as the system's temporary-name service does).
+std::vector<std::string> temp_dirs();
+// Creates a fresh file "tarvoXXXXXX" in the first of dirs that takes one:
+// its descriptor, its name in path. -1 when none does: path then names the
+// file tried in the first folder, and errno says why that failed.
+int make_temp_in(const std::vector<std::string>& dirs, std::string& path);
+// A fresh temporary file name (the file is made); when no folder takes one,
+// the fatal "can't create" with the system's reason.
+std::string vtmpnam();
 int cppopn(const char* source);  // preprocessed source as a text unit, or 0
 int lgets(char* buf, int size, FILE* fp);  // length, 0 at end, -1 error
 void txtrew(int unit);

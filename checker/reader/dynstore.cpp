@@ -8,6 +8,7 @@
 #include "checker/reader/assignstmt.h"
 #include "checker/reader/dertype.h"
 #include "checker/reader/dispatch.h"
+#include "checker/reader/expr.h"
 #include "checker/base/services.h"
 #include "checker/base/source.h"
 #include "checker/base/statement.h"
@@ -38,18 +39,17 @@ bool at_stat() {
   return tk.stacol + 5 <= rsrc.statend && std::memcmp(pstat + tk.stacol, "STAT=", 5) == 0;
 }
 
-// Reads an object name; its symbol must be a variable or a structure
-// (24 otherwise). Null after a message.
 // Follows "%" component [(subscripts)] after the object s: the last
 // component of the chain (its name's column in col), or s itself when no
-// chain follows or a component is not found in its type.
+// chain follows. Null after a message (120 after an object that is no
+// structure, 147 for a component its type lacks), and null without one
+// when a type of the chain is not known here (a type of a module that is
+// not in the run): nothing can be checked then.
 locsym* component_of(locsym* s, int32_t& col) {
   for (;;) {
     int32_t p = tk.stacol;
     if (p < rsrc.statend && pstat[p] == '(') p = behind_parens(p);
     if (p >= rsrc.statend || pstat[p] != '%') return s;
-    const locsym* type = PGetQStructsym(&s->type);
-    if (type == nullptr) return s;
     int32_t q = p + 1;
     int32_t e = q;
     while (e < rsrc.statend && ((pstat[e] >= 'A' && pstat[e] <= 'Z') || (pstat[e] >= '0' && pstat[e] <= '9') ||
@@ -57,14 +57,14 @@ locsym* component_of(locsym* s, int32_t& col) {
       ++e;
     }
     locsym* comp = nullptr;
-    for (const FieldNode* f = static_cast<const FieldNode*>(type->list); f != nullptr; f = f->next) {
-      if (f->sym != nullptr && static_cast<int32_t>(std::strlen(f->sym->name)) == e - q &&
-          std::memcmp(f->sym->name, pstat + q, static_cast<size_t>(e - q)) == 0) {
-        comp = f->sym;
-      }
-    }
-    if (comp == nullptr) return s;
+    ComponentFind find =
+        find_component(s, reinterpret_cast<const char*>(pstat + q), static_cast<size_t>(e - q), &comp);
     xrefit(s, QB_REF, col);
+    if (find == ComponentFind::unknown) return nullptr;
+    if (find != ComponentFind::found) {
+      msg_at(find == ComponentFind::none ? 147 : 120, q);
+      return nullptr;
+    }
     tk.stacol = q;
     getokn();
     col = tk.tokbeg;
@@ -72,6 +72,9 @@ locsym* component_of(locsym* s, int32_t& col) {
   }
 }
 
+// Reads an object: a name, with its components; its symbol must be a
+// variable or a structure (24 otherwise). Null after a message, or
+// without one when the object's type is not known here.
 locsym* object_symbol(int32_t& col) {
   getokn();
   col = tk.tokbeg;
@@ -211,31 +214,33 @@ int32_t get_alloc_obj(AllocCell*& list) {
   return 0;
 }
 
-// STAT= variable at stacol, compared with the objects read. -2 when no
-// variable can be read.
+// STAT= variable at stacol (a name, an array element or a structure
+// component), compared with the objects read. -2 when no variable can be
+// read.
 int32_t get_alloc_stat(const AllocCell* list) {
   tk.stacol += 5;
-  int32_t col;
   getokn();
-  col = tk.tokbeg;
+  int32_t col = tk.tokbeg;
   if (tk.toktyp != TT_NAME) {
     rd_errmsg(24);
     return -2;
   }
-  locsym* s = getsym(reinterpret_cast<const char*>(pstat + tk.tokbeg), tk.toksiz, 1, 0);
-  if (s == nullptr) return -2;
-  if (s->sclass == SC_UNK) s->sclass = SC_VAR;
-  if (s->type.code == 0) imptypit(s, col);
-  if (s->type.code == 0 || !is_same_dtclass(s->type.code, DT_INT)) rd_errmsg(646);
-  for (const AllocCell* c = list; c != nullptr; c = c->next) {
+  varout v{};
+  constexpr uint32_t kinds = EK_SCALARVAR | EK_ARRAY | EK_STRUCT | EK_STRUCTARRAY | EK_SECTION | EK_ARRCOMP;
+  if (getvar(kinds, &v) == 0 || v.sym == nullptr) return -2;
+  // A component of a type not known here is taken as it stands.
+  bool known = !got_field_unknown;
+  const locsym* s = v.comp ? got_field : v.sym;
+  const dtdesc& type = v.comp ? v.comptype : v.sym->type;
+  if (known && (type.code == 0 || !is_same_dtclass(type.code, DT_INT))) msg_at(646, col);
+  for (const AllocCell* c = list; known && c != nullptr; c = c->next) {
     if (c->sym == s) {
-      tk.errcol = col;
-      rd_errmsg(665);
+      msg_at(665, col);
       getokn();
       return 0;
     }
   }
-  xrefit(s, QB_SET, col);
+  xrefit(v.sym, QB_SET, col);
   getokn();
   return 0;
 }

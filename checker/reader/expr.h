@@ -63,6 +63,20 @@ struct varout {
 // Reads a reference to a named entity; its kind code, 0 on failure.
 uint32_t getvar(uint32_t accepted, varout* out);
 
+// What a component name after "%" finds in the structure of part.
+enum class ComponentFind {
+  found,          // a component of part's type
+  unknown,        // part's type is not known here (a type of a module or a
+                  // host, or part itself not declared here): anything goes
+  not_structure,  // part is declared here and is no structure
+  none,           // part's type is known and has no such component
+};
+ComponentFind find_component(const locsym* part, const char* name, size_t len, locsym** found);
+// After a component of a type not known here, at stacol: passes over its
+// subscripts or substring and every further "%" part with theirs. False
+// when the statement ends inside parentheses.
+bool pass_unknown_parts();
+
 // Names of the statement being read that belong to it alone, such as the
 // align dummies of an ALIGN directive: getvar reads each as an integer
 // scalar variable of its own, which no scope holds, whatever entity of the

@@ -178,6 +178,9 @@ int32_t variable_from_current(uint32_t mark) {
   if (s != nullptr) flaguse(s, mark, tk.tokbeg);
   // A record's fields follow it with "." (a DEC STRUCTURE) as well as "%".
   const bool record = s != nullptr && (s->type.code == 15 || s->type.code == 26);
+  // The part whose type the next "%" component is looked up in; none once
+  // a type is not known here.
+  const locsym* part = s;
   getokn();
   for (;;) {
     if (record && tk.toktyp != TT_NAME && pstat[tk.tokbeg] == '.' && pstat[tk.tokbeg + 1] >= 'A' &&
@@ -206,6 +209,17 @@ int32_t variable_from_current(uint32_t mark) {
       if (tk.toktyp != TT_NAME) {
         rd_errmsg(25);
         return 0;
+      }
+      if (part != nullptr) {
+        // The component is checked as in any other reference (120 after
+        // an object that is no structure, 147 for one its type lacks);
+        // the list goes on.
+        locsym* found = nullptr;
+        ComponentFind find = find_component(part, reinterpret_cast<const char*>(pstat + tk.tokbeg),
+                                            static_cast<size_t>(tk.toksiz), &found);
+        if (find == ComponentFind::not_structure || find == ComponentFind::none)
+          msg_at(find == ComponentFind::none ? 147 : 120, tk.tokbeg);
+        part = found;
       }
       getokn();
     } else {

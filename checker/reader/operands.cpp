@@ -15,6 +15,7 @@
 #include "checker/reader/attrcheck.h"
 #include "checker/reader/attrstmt.h"
 #include "checker/reader/dertype.h"
+#include "checker/reader/dispatch.h"
 #include "checker/reader/pointerstmt.h"
 #include "checker/base/services.h"
 #include "checker/base/source.h"
@@ -758,6 +759,55 @@ int32_t get_substring_of(int32_t declared) {
   return 0;
 }
 
+ComponentFind find_component(const locsym* part, const char* name, size_t len, locsym** found) {
+  *found = nullptr;
+  // The structure of the part: none for a part that is no structure,
+  // which is an error when the part was declared here (otherwise it may
+  // be an entity the unit cannot see, such as one of a module).
+  const locsym* type = part->type.tag == 'q' ? PGetQStructsym(&part->type) : nullptr;
+  if (type == nullptr) return (part->usage & QB_DECL) ? ComponentFind::not_structure : ComponentFind::unknown;
+  for (const FieldNode* f = static_cast<const FieldNode*>(type->list); f != nullptr; f = f->next) {
+    if (f->sym != nullptr && std::strlen(f->sym->name) == len && std::memcmp(f->sym->name, name, len) == 0) {
+      *found = f->sym;
+      return ComponentFind::found;
+    }
+  }
+  if (type->list == nullptr || (type->extra & EXTRA_TYPE_UNDEFINED)) return ComponentFind::unknown;
+  return ComponentFind::none;
+}
+
+namespace {
+
+// Passes over the parenthesised list at stacol; its ")" becomes the
+// current token. False when the statement ends inside it.
+bool pass_parens() {
+  getokn();
+  for (int32_t depth = 1; depth > 0;) {
+    getokn();
+    if (tk.tok1 == 10 && tk.toktyp == TT_OTHER) return false;
+    if (tk.toktyp == TT_OTHER && tk.tok1 == '(') ++depth;
+    if (tk.toktyp == TT_OTHER && tk.tok1 == ')') --depth;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool pass_unknown_parts() {
+  for (;;) {
+    if (pstat[tk.stacol] == '(') {
+      if (!pass_parens()) return false;
+      continue;
+    }
+    if (pstat[tk.stacol] == '%' && pstat[tk.stacol + 1] >= 'A' && pstat[tk.stacol + 1] <= 'Z') {
+      ++tk.stacol;
+      getokn();
+      continue;
+    }
+    return true;
+  }
+}
+
 namespace {
 
 // The values of a structure constructor type-name(values), the "(" read:
@@ -921,7 +971,17 @@ uint32_t getvar(uint32_t accepted, varout* out) {
   bool section = false;
   bool procedure_name = false;
   uint32_t kind = 0;
-  if (paren) {
+  // An element of an array of structures that this unit cannot see (one
+  // of a module or a host): a component follows its subscripts, which no
+  // function reference can be followed by. Its components are not known.
+  const bool unseen_structures = paren && !is_array && !is_structure_name(sym) && !is_procedure(sym) &&
+                                 (sym->usage & QB_DECL) == 0 &&
+                                 (sym->sclass == SC_UNK || sym->sclass == SC_VAR) && entities_may_be_hidden() &&
+                                 pstat[behind_parens(tk.stacol)] == '%';
+  if (unseen_structures) {
+    sym->sclass = SC_VAR;
+    if (!pass_parens()) return fail_on(sym, 7, tk.tokbeg);
+  } else if (paren) {
     if (is_structure_name(sym)) {
       getokn();
       if (!structure_constructor(sym)) return 0;
@@ -1090,48 +1150,27 @@ uint32_t getvar(uint32_t accepted, varout* out) {
       got_recstrbeg = col;
     }
     structure = true;
-    // Component nodes of a structure: {symbol, next}.
-    struct Member {
-      locsym* sym;
-      Member* next;
-    };
-    // The structure of the part: none for a part that is no structure,
-    // which is an error when the part was declared here (otherwise it may
-    // be an entity the unit cannot see, such as one of a module).
-    locsym* type_sym = part->type.tag == 'q' ? PGetQStructsym(&part->type) : nullptr;
-    if (type_sym == nullptr && (part->usage & QB_DECL)) return fail_on(sym, 120, tk.tokbeg);
     locsym* found = nullptr;
-    for (Member* m = type_sym != nullptr ? static_cast<Member*>(type_sym->list) : nullptr;
-         m != nullptr; m = m->next) {
-      if (m->sym != nullptr && name == m->sym->name) {
-        found = m->sym;
-        break;
-      }
-    }
+    ComponentFind find = find_component(part, name.data(), name.size(), &found);
+    if (find == ComponentFind::not_structure) return fail_on(sym, 120, tk.tokbeg);
     got_structfld = part;
-    if (found == nullptr && (type_sym == nullptr || type_sym->list == nullptr ||
-                             (type_sym->extra & EXTRA_TYPE_UNDEFINED))) {
+    if (find == ComponentFind::unknown) {
       // A type whose components are not known in this unit (defined in a
       // module or a host): the component is taken as it stands, of a type
-      // not known, its subscripts passed over.
-      if (pstat[tk.stacol] == '(') {
-        getokn();
-        for (int32_t depth = 1; depth > 0;) {
-          getokn();
-          if (tk.tok1 == 10 && tk.toktyp == TT_OTHER) return fail_on(sym, 7, tk.tokbeg);
-          if (tk.toktyp == TT_OTHER && tk.tok1 == '(') ++depth;
-          if (tk.toktyp == TT_OTHER && tk.tok1 == ')') --depth;
-        }
-      }
+      // not known, with its subscripts and the parts after it.
+      if (!pass_unknown_parts()) return fail_on(sym, 7, tk.tokbeg);
       got_recstrend = tk.stacol;
       o.comptype = dtdesc{};
       o.comp = 1;
       got_field = nullptr;
       got_field_unknown = true;
       unknown_part = true;
+      // Nor is its rank known (an array or a scalar, or an element of
+      // either).
+      if (rank == 0) o.rank_unknown = true;
       break;
     }
-    if (found == nullptr) {
+    if (find == ComponentFind::none) {
       fail_on(sym, 147, tk.tokbeg);
       return 0x100000;
     }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -106,6 +107,63 @@ TEST_F(FileUnits, BinaryRecordsAndTemporaryFiles) {
   EXPECT_EQ(st.st_nlink, 0u);
   EXPECT_EQ(getfn(u, 1).rfind("tarvo", 0), 0u);
   bincls(u);
+}
+
+TEST_F(FileUnits, TemporaryFilesGoToTheFirstFolderThatTakesThem) {
+  // Each row: the folders in turn, the folder the file is made in ("" when
+  // none takes it). A folder that is not there or is a plain file passes
+  // the file on to the next; a "/" at a folder's end is not doubled.
+  write_file("plain", "");
+  ASSERT_EQ(::mkdir(path("sub").c_str(), 0700), 0);
+  struct Row {
+    std::vector<std::string> dirs;
+    std::string made_in;
+  };
+  const std::vector<Row> rows = {
+      {{dir_}, dir_},
+      {{dir_ + "/"}, dir_},
+      {{path("missing"), path("sub")}, path("sub")},
+      {{path("plain"), dir_}, dir_},
+      {{path("plain/x"), path("missing"), path("sub")}, path("sub")},
+      {{path("sub"), dir_}, path("sub")},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.dirs.front());
+    std::string name;
+    int fd = make_temp_in(row.dirs, name);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    EXPECT_EQ(name.substr(0, name.rfind('/')), row.made_in);
+    EXPECT_EQ(name.substr(name.rfind('/') + 1, 5), "tarvo");
+    EXPECT_EQ(name.size(), row.made_in.size() + 1 + 11);
+    EXPECT_EQ(::unlink(name.c_str()), 0);
+  }
+}
+
+TEST_F(FileUnits, NoFolderTakesATemporaryFile) {
+  // The name tried in the first folder is kept, with the reason that
+  // folder gave.
+  write_file("plain", "");
+  std::string name;
+  errno = 0;
+  EXPECT_EQ(make_temp_in({path("plain"), path("missing")}, name), -1);
+  EXPECT_EQ(errno, ENOTDIR);
+  EXPECT_EQ(name, path("plain") + "/tarvoXXXXXX");
+  EXPECT_EQ(make_temp_in({path("missing"), path("plain")}, name), -1);
+  EXPECT_EQ(errno, ENOENT);
+  EXPECT_EQ(name, path("missing") + "/tarvoXXXXXX");
+}
+
+TEST_F(FileUnits, TemporaryFoldersAreTmpdirThenTmp) {
+  const char* was = std::getenv("TMPDIR");
+  std::string saved = was != nullptr ? was : "";
+  ::setenv("TMPDIR", "/some/where", 1);
+  EXPECT_EQ(temp_dirs(), (std::vector<std::string>{"/some/where", "/tmp"}));
+  ::setenv("TMPDIR", "", 1);
+  EXPECT_EQ(temp_dirs(), (std::vector<std::string>{"/tmp"}));
+  ::unsetenv("TMPDIR");
+  EXPECT_EQ(temp_dirs(), (std::vector<std::string>{"/tmp"}));
+  if (was != nullptr) ::setenv("TMPDIR", saved.c_str(), 1);
 }
 
 TEST_F(FileUnits, BitPackedStream) {

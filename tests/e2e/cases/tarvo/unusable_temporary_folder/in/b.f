@@ -1,0 +1,4 @@
+      SUBROUTINE B
+      REAL R
+      ALLOCATE (R)
+      END

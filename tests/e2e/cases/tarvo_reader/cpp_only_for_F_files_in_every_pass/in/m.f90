@@ -1,0 +1,3 @@
+module m
+  real :: y
+end module m

@@ -1,0 +1,5 @@
+subroutine after
+use m
+real :: r
+allocate (r)
+end

@@ -1,0 +1,1 @@
+allocate(t%a(2))
