@@ -10,4 +10,5 @@ subroutine defs(u, q)
   assign 20 to t
   go to t
 20 deallocate (q)
+  v = (/ (j, j = 1, 4) /)
 end subroutine
