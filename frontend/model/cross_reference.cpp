@@ -41,8 +41,9 @@ void append_number(std::string& out, unsigned long n) {
 
 void write_line(int kind, symbol_entry* s, source_pos_record pos) {
   FILE* f = driver_options.xref_file;
-  if (!f || !s || s->name == names.error_name || pos.seq == 0) return;
+  if (!f || !s || pos.seq == 0) return;
   s = line_subject(s);
+  if (s->name == names.error_name) return;
   if (kind < 0 || kind > 2) kind = xref_reference;
   auto [it, inserted] = xref.identity.try_emplace(s, xref.identity.size() + 1);
   const char* file_name = "";
