@@ -15,7 +15,7 @@ export SOURCE_DATE_EPOCH=1700000000 TZ=UTC LC_ALL=C
 unset TARVOCFG
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-runs=0 differ=0
+source "$here/compare_outputs.sh"
 
 # one BIN DIR OPTS FILES...: a run in a fresh copy of the folder of the
 # files (INCLUDE files beside them are found); what it wrote into DIR.
@@ -36,12 +36,7 @@ compare() {
   local opts=$1; shift
   one "$old" "$work/old" "$opts" "$@"
   one "$new" "$work/new" "$opts" "$@"
-  runs=$((runs + 1))
-  if ! diff -r "$work/old" "$work/new" >"$work/diff.txt" 2>&1; then
-    differ=$((differ + 1))
-    echo "differs: tarvo $opts $*"
-    head -n 10 "$work/diff.txt"
-  fi
+  count_run "$work/old" "$work/new" "tarvo $opts $*"
 }
 
 every_mode() {

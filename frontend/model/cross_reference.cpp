@@ -3,7 +3,9 @@
 // symbols and of the entries they stand for.
 #include "frontend/model/cross_reference.h"
 
+#include <charconv>
 #include <cstdio>
+#include <string>
 #include <unordered_map>
 
 #include "frontend/base/diagnostics.h"
@@ -17,14 +19,31 @@ namespace {
 struct XrefState {
   // Identity numbers of the symbols noted so far, from 1 in order of first note.
   std::unordered_map<const symbol_entry*, unsigned long> identity;
+  std::string line;  // the line being written, kept for its capacity
 };
 XrefState xref;
 
 const char kind_letters[] = {'D', 'M', 'R'};
 
+// The symbol whose identity a line bears: a host link stands for the outer
+// symbol that its path leads to, so that the uses of a host's entity in a
+// contained procedure share the identity of its declaration.
+symbol_entry* line_subject(symbol_entry* s) {
+  for (int i = 0; s->cls == sym_host_link && s->link && i < 64; ++i) s = alias_target(s->link);
+  return s;
+}
+
+void append_number(std::string& out, unsigned long n) {
+  char digits[24];
+  auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  out.append(digits, end);
+}
+
 void write_line(int kind, symbol_entry* s, source_pos_record pos) {
   FILE* f = driver_options.xref_file;
-  if (!f || !s || s->name == names.error_name || pos.seq == 0) return;
+  if (!f || !s || pos.seq == 0) return;
+  s = line_subject(s);
+  if (s->name == names.error_name) return;
   if (kind < 0 || kind > 2) kind = xref_reference;
   auto [it, inserted] = xref.identity.try_emplace(s, xref.identity.size() + 1);
   const char* file_name = "";
@@ -32,9 +51,23 @@ void write_line(int kind, symbol_entry* s, source_pos_record pos) {
   uint32_t line = 0;
   bool at_end = false;
   line_map_position(&the_il_header, pos.seq, &file_name, &full_name, &line, &at_end);
-  std::fprintf(f, "%lu %s %c %s %lu %d\n", it->second, s->name && s->name->text ? s->name->text : "",
-               kind_letters[kind], file_name ? file_name : "", static_cast<unsigned long>(line),
-               static_cast<int>(pos.column));
+  // "%lu %s %c %s %lu %d\n", formatted by hand: a large source makes
+  // several lines for each of its lines.
+  std::string& out = xref.line;
+  out.clear();
+  append_number(out, it->second);
+  out += ' ';
+  out += s->name && s->name->text ? s->name->text : "";
+  out += ' ';
+  out += kind_letters[kind];
+  out += ' ';
+  out += file_name ? file_name : "";
+  out += ' ';
+  append_number(out, line);
+  out += ' ';
+  append_number(out, pos.column);
+  out += '\n';
+  std::fwrite(out.data(), 1, out.size(), f);
 }
 
 }  // namespace
@@ -45,6 +78,8 @@ void xref_note(symbol_entry* s, source_pos_record pos, bool record) {
   write_line(xref_definition, s, pos);
   if (record && s) s->decl_position = pos;
 }
+
+void xref_note_line(int kind, symbol_entry* s, source_pos_record pos) { write_line(kind, s, pos); }
 
 void xref_mark(int kind, symbol_entry* s, source_pos_record pos) {
   if (!s) return;

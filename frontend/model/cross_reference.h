@@ -13,6 +13,10 @@ void xref_note(symbol_entry* s, source_pos_record pos, bool record);
 void* xref_note_use(int kind, symbol_entry* s, source_pos_record pos);
 // Writes the line and sets the symbol's referenced flag.
 void xref_mark(int kind, symbol_entry* s, source_pos_record pos);
+// Writes the line of a note of kind 0-2 and nothing else: the referenced
+// marks of the symbol and of its entry stay as they are (for appearances
+// whose marks are set, or deliberately not set, by the code that reads them).
+void xref_note_line(int kind, symbol_entry* s, source_pos_record pos);
 // Warning 3 when the symbol is the control variable of an active DO loop
 // (a change of it is being noted at the position).
 void warn_if_active_do_var(symbol_entry* s, source_pos_record pos);

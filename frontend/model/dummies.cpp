@@ -401,6 +401,7 @@ void declare_stmt_function_dummy(symbol_entry* s, name_pos_record* name) {
   d->entity = o;
   unit_add_parameter(o);
   if (d->name != names.error_name) unit_add_entity(o, cur);
+  xref_note(d, name->pos, false);
 }
 
 symbol_entry* implied_do_var(symbol_entry* s, name_pos_record* name) {

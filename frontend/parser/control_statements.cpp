@@ -391,7 +391,7 @@ int parse_do_stmt() {
   do_loop* control = new_do_loop();
   st->loop = control;
   expr_node* variable = nullptr;
-  bool ok = parse_variable(&variable);
+  bool ok = parse_modified_variable(&variable);
   control->variable = variable;
   // The control variable is active until the loop is closed: a change of
   // it in the body is noted (warning 3, and 476 for an implied DO on it).
@@ -650,7 +650,7 @@ int parse_assign_stmt() {
   }
   scan_token(expression_mode);
   source_pos_record var_pos = scan.token_pos;
-  object* variable = parse_assign_variable();
+  object* variable = parse_assign_variable(xref_modification);
   if (!variable) return 1;
   expr_node* target = new_expr_node(enk_object);
   target->object = variable;
@@ -692,7 +692,7 @@ int parse_allocation(int stmk) {
       break;
     }
     expr_node* v = nullptr;
-    if (!parse_variable(&v)) {
+    if (!parse_modified_variable(&v)) {
       ok = false;
       break;
     }
@@ -733,7 +733,7 @@ int parse_nullify_stmt() {
   bool ok = true;
   for (;;) {
     expr_node* p = nullptr;
-    if (!parse_variable(&p)) {
+    if (!parse_modified_variable(&p)) {
       ok = false;
       break;
     }

@@ -7,6 +7,7 @@
 #include "frontend/base/diagnostics.h"
 #include "frontend/lexer/literal_constants.h"
 #include "frontend/lexer/scanner.h"
+#include "frontend/model/cross_reference.h"
 #include "frontend/model/name_resolution.h"
 #include "frontend/model/symbols.h"
 #include "frontend/model/types.h"
@@ -91,6 +92,7 @@ bool value_proper(bool has_sign, bool negative) {
   switch (scan.cur_token) {
     case tok_name: {
       symbol_entry* s = current_name_symbol();
+      xref_note_line(xref_reference, s, at);
       if (named_constant_value(s, &v)) break;
       if (s && s->cls == sym_derived_type && s->entity) {
         expr_node* node = nullptr;
@@ -155,14 +157,18 @@ bool data_value() {
     const_value count;
     const_init(&count);
     bool candidate = true;
-    if (scan.cur_token != tok_name)
+    symbol_entry* count_name = nullptr;
+    if (scan.cur_token != tok_name) {
       count = token_constant;
-    else
-      candidate = named_constant_value(current_name_symbol(), &count);
+    } else {
+      count_name = current_name_symbol();
+      candidate = named_constant_value(count_name, &count);
+    }
     if (candidate) {
       scan_cursor at_candidate = scan_save();
       source_pos_record pos = scan.token_pos;
       if (scan_token(value_mode) == tok_star) {
+        xref_note_line(xref_reference, count_name, pos);
         type* t = count.c.type;
         if (t && t->type_code != tk_integer) {
           if (t->type_code != tk_error) error_at(403, pos);

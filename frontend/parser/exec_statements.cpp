@@ -98,7 +98,7 @@ bool read_assignment_sides(int separator, int missing, AssignmentSides* sides) {
   scan_statement_start(operand_mode);
   expr_node* left = nullptr;
   stop_token_raise(separator);  // a failed left side recovers up to the separator
-  bool ok = parse_variable(&left);
+  bool ok = parse_modified_variable(&left);
   bool have_separator = expect_token(separator, missing, operand_mode);
   stop_token_lower(separator);
   if (!have_separator) {
@@ -158,6 +158,7 @@ int parse_call_stmt() {
     return 0;
   }
   symbol_entry* s = lookup_current_name();
+  xref_note_line(xref_reference, s, scan.token_pos);
   scan_token(after_operand_mode);
   statement* st = append_statement(stmk_expr);
   expr_node* ref;
@@ -209,7 +210,7 @@ int parse_computed_goto_stmt() {
 }
 
 // An ASSIGN or assigned GO TO variable: a name of type default INTEGER.
-object* parse_assign_variable() {
+object* parse_assign_variable(int xref_kind) {
   if (scan.cur_token != tok_name) {
     syntax_error(218);
     return nullptr;
@@ -218,7 +219,7 @@ object* parse_assign_variable() {
   symbol_entry* s = symbol_as_variable(lookup_current_name(), &np);
   scan_token(after_operand_mode);
   if (!s) return nullptr;
-  xref_note_use(xref_modification, s, np.pos);
+  xref_note_use(xref_kind, s, np.pos);
   object* o = static_cast<object*>(s->entity.get());
   if (!o || !o->type) return nullptr;
   if (o->type->type_code == tk_error) return nullptr;
@@ -236,7 +237,7 @@ int parse_assigned_goto_stmt() {
   check_reachable();
   scan_after_keyword(expression_mode);
   source_pos_record pos = scan.token_pos;
-  object* variable = parse_assign_variable();
+  object* variable = parse_assign_variable(xref_reference);
   label_list_entry* labels = nullptr;
   if (scan.cur_token != tok_eos) {
     if (scan.cur_token == tok_comma) scan_token(0);
@@ -298,6 +299,7 @@ int parse_stop_pause(int stmk) {
       break;
     case tok_name: {
       symbol_entry* s = lookup_current_name();
+      xref_note_line(xref_reference, s, scan.token_pos);
       object* o = s && s->cls == sym_variable ? static_cast<object*>(s->entity.get()) : nullptr;
       if (o && o->is_constant) {
         code = o->initializer;

@@ -8,5 +8,7 @@
 // its place); 0 after a syntax error (also for an empty list).
 int parse_label_list(label_list_entry** first, bool drop_duplicates);
 // An ASSIGN or assigned GO TO variable: a name of type default INTEGER (the
-// current token); null after a report, or silently for the error type.
-object* parse_assign_variable();
+// current token), noted for the cross-reference as xref_kind (ASSIGN
+// modifies it, an assigned GO TO refers to it); null after a report, or
+// silently for the error type.
+object* parse_assign_variable(int xref_kind);

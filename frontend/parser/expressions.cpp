@@ -294,6 +294,8 @@ expr_node* parse_designator() {
     return error_at_pos(pos);
   }
   symbol_entry* s = lookup_current_name();
+  xref_note_line(expr_state.next_name_modified ? xref_modification : xref_reference, s, pos);
+  expr_state.next_name_modified = false;
   if (!decl_ctx.spec_part_done) settle_prefix_type_of(s);
   scan_token(after_operand_mode);
   expr_node* node;
@@ -658,6 +660,7 @@ expr_node* parse_implied_do(bool (*item_parser)(expr_node**), int mode) {
       if (var) {
         symbol_make_visible(var);
         own_scope = true;
+        xref_note_line(xref_modification, var, var_pos);
       }
     } else {
       symbol_entry* here = lookup_name(var_name, var_pos);
@@ -784,8 +787,15 @@ bool parse_variable(expr_node** out) {
   return !is_error(*out);
 }
 
-bool parse_defined_variable(expr_node** out) {
+bool parse_modified_variable(expr_node** out) {
+  expr_state.next_name_modified = true;
   bool ok = parse_variable(out);
+  expr_state.next_name_modified = false;
+  return ok;
+}
+
+bool parse_defined_variable(expr_node** out) {
+  bool ok = parse_modified_variable(out);
   if (ok && (*out)->node_kind == enk_name_ref) warn_if_active_do_var((*out)->symbol, (*out)->source_pos);
   return ok;
 }

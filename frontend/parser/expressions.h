@@ -17,6 +17,10 @@ struct ExpressionState {
   // When set, collects the generic interfaces that the operators read stand
   // for (a statement-function body's, whose check may have to wait).
   std::vector<symbol_entry*>* operator_generics;
+  // Set while a variable that the statement defines is read: the first name
+  // bound is noted as modified for the cross-reference, every other as
+  // referenced (its subscripts, for one).
+  bool next_name_modified;
 };
 extern ExpressionState expr_state;
 
@@ -29,8 +33,13 @@ inline constexpr uint32_t after_operand_mode = 0;
 bool parse_expression(expr_node** out);
 // The same parser where a variable is expected.
 bool parse_variable(expr_node** out);
-// A variable that the statement defines (an input item, a specifier that
-// receives a value): naming an active DO variable gives warning 3.
+// A variable that the statement defines or changes (the left side of an
+// assignment, a DO variable, an ALLOCATE object): its name is noted as
+// modified for the cross-reference.
+bool parse_modified_variable(expr_node** out);
+// A variable that receives a value (an input item, a specifier that returns
+// one), noted as by parse_modified_variable: naming an active DO variable
+// gives warning 3.
 bool parse_defined_variable(expr_node** out);
 // Precedence climbing from the minimum binary level (0 for a whole expression).
 expr_node* parse_expr_prec(int min_level);
@@ -65,6 +74,7 @@ inline bool parse_into(expr_link* link, bool (*parse)(expr_node**)) {
 }
 inline bool parse_expression(expr_link* out) { return parse_into(out, parse_expression); }
 inline bool parse_variable(expr_link* out) { return parse_into(out, parse_variable); }
+inline bool parse_modified_variable(expr_link* out) { return parse_into(out, parse_modified_variable); }
 inline bool parse_item_list(expr_link* first) { return parse_into(first, parse_item_list); }
 inline bool parse_input_item_list(expr_link* first, int mode) {
   expr_node* e = *first;

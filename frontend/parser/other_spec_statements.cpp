@@ -445,6 +445,7 @@ int parse_namelist_stmt() {
     if (g && g->cls == sym_namelist && g->entity) {
       group = static_cast<namelist_group*>(g->entity.get());
       group->corresp.decl_position = np.pos;
+      xref_note(g, np.pos, false);
     }
     scan_token(flags);
     if (!expect_token(tok_slash, 233, flags)) {

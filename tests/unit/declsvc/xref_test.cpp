@@ -67,4 +67,32 @@ TEST_F(XrefTest, ModifyingAnActiveDoVariableWarns) {
   EXPECT_EQ(count(messages(), "warning: DO variable modified within DO loop"), 1);
 }
 
+TEST_F(XrefTest, ALineAloneLeavesTheMarksAsTheyAre) {
+  scope_push(sk_unit);
+  symbol_entry* a = symbol_create(sym_undeclared, name("A"), source_pos_record{3, 1}, 1);
+  name_pos_record n = np("A", source_pos_record{3, 1});
+  symbol_as_variable(a, &n);
+  a->flags &= ~symf_referenced;
+  a->word3 |= varf_active_do_var;
+  xref_note_line(xref_reference, a, source_pos_record{4, 2});
+  xref_note_line(xref_modification, a, source_pos_record{5, 7});
+  EXPECT_EQ(written(), "1 A R t.f90 4 2\n1 A M t.f90 5 7\n");
+  EXPECT_FALSE(a->flags & symf_referenced);
+  EXPECT_FALSE(static_cast<object*>(a->entity.get())->corresp.referenced);
+  EXPECT_EQ(messages(), "");  // the warning of a changed DO variable is its caller's
+}
+
+TEST_F(XrefTest, AHostLinkBearsTheIdentityOfTheHostSymbol) {
+  scope_push(sk_unit);
+  symbol_entry* n = symbol_create(sym_undeclared, name("N"), source_pos_record{2, 1}, 1);
+  xref_note(n, source_pos_record{2, 9}, true);
+  scope_push(sk_unit);
+  symbol_entry* link = symbol_create(sym_host_link, name("N"), source_pos_record{6, 3}, 2);
+  link->link = n;
+  symbol_entry* alone = symbol_create(sym_host_link, name("M"), source_pos_record{6, 7}, 2);
+  xref_note_line(xref_reference, link, source_pos_record{6, 3});
+  xref_note_line(xref_reference, alone, source_pos_record{6, 7});
+  EXPECT_EQ(written(), "1 N D t.f90 2 9\n1 N R t.f90 6 3\n2 M R t.f90 6 7\n");
+}
+
 }  // namespace
