@@ -94,12 +94,13 @@ il_read_result il_read_buffer(const unsigned char* data, size_t size,
 void il_restore_walk_marks();
 
 // When set, a reading without an atom action leaves the walk marks as the
-// reader's depth check left them, flipped on every entry that the walker
-// reaches from the header, and spares the sweep that puts them back. A walk
-// from the header with il_walk_once then finds every entry it reaches
-// unvisited (the walk's parity follows the header's mark), as long as it
-// follows no link that the walker's own walk does not; il_restore_walk_marks
-// puts the marks back after it.
+// reader's check of the graph left them, flipped on every entry that the
+// walker reaches from the header (and, in a module file, from its symbols),
+// and spares the sweep that puts them back. A walk from the header with
+// il_walk_once then finds every entry it reaches unvisited (the walk's
+// parity follows the header's mark), as long as it follows no link that the
+// walker's own walk does not; il_restore_walk_marks puts the marks back
+// after it.
 void il_read_leave_walk_marks(bool leave);
 
 // Opens a named IL or module file for reading ("r") for a program that reads
