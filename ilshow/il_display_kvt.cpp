@@ -758,7 +758,7 @@ void run_pass(il_header* root, int pass) {
 // changes none itself: the second pass of its walk would retrace the first
 // and put back exactly the marks the first flipped. The reader's sweep of
 // its tables does the same at a fraction of the cost. The reader may have
-// left its depth check's marks, flipped on every entry that the walker
+// left its graph check's marks, flipped on every entry that the walker
 // reaches from the header (il_read_leave_walk_marks): this walk follows
 // only links that the walker follows too (ilshow's child walks leave some
 // out), so it finds all the entries it reaches unvisited just the same.

@@ -21,8 +21,14 @@ void il_write(il_header* header);
 
 // Writes the whole graph from root to out: header line, counts line, one
 // record per entry and the end line. module_mode selects the module-file form.
-// The caller closes out.
+// The caller closes out. A record that links to an entry that the walk did
+// not reach, which therefore has no number in the file, is the catastrophic
+// error "IL reference to an entry that was not numbered" (status 4).
 void il_write_graph(FILE* out, il_header* root, bool module_mode);
+
+// The same, but such a link is written "0" and the result is false: what was
+// written is not the graph, and the caller must not use it.
+bool il_write_graph_whole(FILE* out, il_header* root, bool module_mode);
 
 // Closes the open IL file and removes it when it is a regular file (an output
 // such as /dev/null stays); forgets stream and name.
@@ -61,6 +67,11 @@ enum il_read_status : int {
   il_read_cycle,           // a list that runs into itself
   il_read_bad_end,         // end line missing, or bytes after it
   il_read_too_deep,        // a graph nested deeper than the walker may go
+  il_read_unreached,       // a record that the walk from the header (and, in a module
+                           // file, from its symbols) does not reach: the writer
+                           // would neither number nor write it, nor a link to it
+  il_read_statement_twice, // a statement that two statements hold, or that a list of
+                           // statements meets again: a statement list that loops back
 };
 
 // The reader's result: status, and on success the file's header entry.
@@ -83,12 +94,13 @@ il_read_result il_read_buffer(const unsigned char* data, size_t size,
 void il_restore_walk_marks();
 
 // When set, a reading without an atom action leaves the walk marks as the
-// reader's depth check left them, flipped on every entry that the walker
-// reaches from the header, and spares the sweep that puts them back. A walk
-// from the header with il_walk_once then finds every entry it reaches
-// unvisited (the walk's parity follows the header's mark), as long as it
-// follows no link that the walker's own walk does not; il_restore_walk_marks
-// puts the marks back after it.
+// reader's check of the graph left them, flipped on every entry that the
+// walker reaches from the header (and, in a module file, from its symbols),
+// and spares the sweep that puts them back. A walk from the header with
+// il_walk_once then finds every entry it reaches unvisited (the walk's
+// parity follows the header's mark), as long as it follows no link that the
+// walker's own walk does not; il_restore_walk_marks puts the marks back
+// after it.
 void il_read_leave_walk_marks(bool leave);
 
 // Opens a named IL or module file for reading ("r") for a program that reads

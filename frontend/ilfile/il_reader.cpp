@@ -1175,31 +1175,79 @@ void restore_marks() {
   for (const BlockAt& b : rd.blocks) restore(&b.block->header, b.offset);
 }
 
-// Every walk of the graph stays within il_walk_depth_limit: one walk from the
-// header without visitors, as the IL writer walks it, stops quietly at the
-// limit. The walk state of the caller is kept. The walk's second pass puts
-// the marks back; when the atoms are the reader's own, a sweep of the tables
-// does that instead, at a fraction of the cost, or nothing does, when the
-// caller asked to have them left (il_read_leave_walk_marks). A file rejected here may
-// leave the walk marks of atoms it shares with the caller changed; il_read
-// then ends the run, and callers of il_read_buffer give atoms of their own.
+// Whether the first pass of a walk reached every record of the file: the
+// writer numbers and writes only what its walk reaches, so a record out of
+// its reach would be lost in a copy, and a link to it would have no number.
+// A record the pass reached has its walk mark flipped from the one the reader
+// gave it (the mark bit of its index). Atoms that the allocation action gave
+// may be shared with the caller's graph, whose marks tell nothing: one is
+// reached when a record names it, as every record then is reached and the
+// walk visits every atom a record names.
+bool every_record_reached() {
+  auto flipped = [](const il_entry_header* h, uint32_t index) {
+    return (*h & il_walk_mark) != (index & il_walk_mark);
+  };
+  for (int k = 1; k < ilk_symbol_entry; ++k) {
+    if (k == ilk_bound_info_entry || !rd.tables[k]) continue;
+    if (k == ilk_atom && rd.allocate_atom) continue;
+    const char* table = static_cast<const char*>(rd.tables[k]);
+    size_t size = k == ilk_atom ? sizeof(atom) : slot_size(k);
+    for (uint32_t i = 0; i < rd.counts[k]; ++i)
+      if (!flipped(reinterpret_cast<const il_entry_header*>(table + i * size), i)) return false;
+  }
+  for (const BlockAt& b : rd.blocks)
+    if (!flipped(&b.block->header, b.offset)) return false;
+  if (rd.allocate_atom && rd.counts[ilk_atom]) {
+    // The bytes that told which atom indices were read (all 1 by now) tell
+    // which are named.
+    uint8_t* named = rd.index_seen[ilk_atom];
+    for (const AtomFixup& f : rd.atom_fixups) named[f.index] = 2;
+    for (uint32_t i = 0; i < rd.counts[ilk_atom]; ++i)
+      if (named[i] != 2) return false;
+  }
+  return true;
+}
+
+// One pass of the writer's walk over the graph read: from the header and, in
+// a module file, from every symbol, as the module writer's walk goes from the
+// module to its symbols (the file holds no other link to them).
+void walk_pass_from_roots() {
+  void* root = rd.tables[ilk_il_header];
+  il_walk_once(root, ilk_il_header, il_entry_size(ilk_il_header), nullptr);
+  for (symbol_entry* s : rd.symbols) il_walk_symbol_reach(s);
+}
+
+// The graph is one that the writer writes whole and the walks of the programs
+// go through to their end: the writer's walk stays within
+// il_walk_depth_limit (stopping quietly there), reaches every record of the
+// file, and meets every statement once as a part of the statement or scope
+// that holds it. The walk state of the caller is kept. Each pass flips the
+// marks of what it reaches; when the atoms are the reader's own, a sweep of
+// the tables puts them back instead of a second pass, at a fraction of the
+// cost, or nothing does, when the caller asked to have them left
+// (il_read_leave_walk_marks). A file rejected here may leave the walk marks
+// of atoms it shares with the caller changed; il_read then ends the run, and
+// callers of il_read_buffer give atoms of their own.
 bool leave_walk_marks = false;  // see il_read_leave_walk_marks
 
-void check_depth() {
+void check_walk() {
   WalkState saved = walk;
   walk = WalkState{};
   walk.quiet_too_deep = true;
-  void* root = rd.tables[ilk_il_header];
-  uint32_t size = il_entry_size(ilk_il_header);
-  if (rd.allocate_atom) {
-    il_walk(root, ilk_il_header, size, nullptr, nullptr, nullptr, nullptr);
-  } else {
-    il_walk_once(root, ilk_il_header, size, nullptr);
-    if (!leave_walk_marks) restore_marks();
-  }
+  walk.statements_once = true;
+  walk_pass_from_roots();
   bool too_deep = walk.too_deep;
+  bool held_twice = walk.statement_held_twice;
+  bool reached = !too_deep && every_record_reached();
+  if (rd.allocate_atom) {
+    if (!too_deep) walk_pass_from_roots();  // the second pass puts the marks back
+  } else if (!leave_walk_marks) {
+    restore_marks();
+  }
   walk = saved;
-  if (too_deep) fail(il_read_too_deep);
+  if (too_deep) return fail(il_read_too_deep);
+  if (held_twice) return fail(il_read_statement_twice);
+  if (!reached) fail(il_read_unreached);
 }
 
 }  // namespace
@@ -1219,7 +1267,7 @@ il_read_result read_file(il_receive_symbol_fn receive_symbol) {
   if (!failed()) check_type_cycles();
   if (failed()) return {rd.status, nullptr};
   resolve_atoms();
-  check_depth();
+  check_walk();
   if (failed()) return {rd.status, nullptr};
   for (symbol_entry* s : rd.symbols)
     if (receive_symbol) receive_symbol(s->name, s->cls, s->entity);

@@ -34,6 +34,7 @@ struct IlWriteState {
   char separator;                    // '=' before a record's first field, then ','
   bool module_mode;                  // a module file is being written
   PoolMarks numbered;                // entries numbered by this walk
+  bool link_unwritten;               // a link to an entry not numbered was written "0"
 };
 IlWriteState wr;
 
@@ -44,6 +45,7 @@ void il_writer_reset(FILE* out, bool module_mode) {
   wr.separator = '=';
   wr.module_mode = module_mode;
   wr.numbered.open();
+  wr.link_unwritten = false;
 }
 
 // A fault of the graph handed to the writer (never of user input): the run
@@ -147,15 +149,13 @@ void put_kind_index(int kind, uint32_t index) {
 
 // A reference: "0" for none, else letter and number. An entry that this walk
 // did not number has no number of this file: its number would name another
-// entry. Test builds stop there; others drop the link.
+// entry. The link is written "0" and noted, and the file is not the graph
+// (il_write_graph_whole).
 void put_ref(const void* entry, int kind) {
   put_separator();
   if (entry && !wr.numbered.contains(entry)) {
-#ifdef NDEBUG
+    wr.link_unwritten = true;
     entry = nullptr;
-#else
-    il_writer_fault("IL reference to an entry that was not numbered");
-#endif
   }
   if (!entry) {
     put_kind_index(0, 0);
@@ -359,7 +359,7 @@ void il_write_entry(void* entry, int kind, uint32_t) {
 
 }  // namespace
 
-void il_write_graph(FILE* out, il_header* root, bool module_mode) {
+bool il_write_graph_whole(FILE* out, il_header* root, bool module_mode) {
   il_writer_reset(out, module_mode);
   bool saved_mode = walk.il_module_mode;
   walk.il_module_mode = module_mode;
@@ -370,6 +370,16 @@ void il_write_graph(FILE* out, il_header* root, bool module_mode) {
   put_char('\n');
   flush_buffer();
   wr.numbered.close();
+  return !wr.link_unwritten;
+}
+
+void il_write_graph(FILE* out, il_header* root, bool module_mode) {
+  if (il_write_graph_whole(out, root, module_mode)) return;
+  // The fault lies in the graph, not at a source line. The fatal exit
+  // removes the file written so far.
+  err_pos = null_pos;
+  report_diagnostic("%s", err_pos, sev_catastrophe, {"IL reference to an entry that was not numbered"});
+  exit_with_hook(sev_catastrophe);
 }
 
 void il_write(il_header* header) {

@@ -85,6 +85,16 @@ void list(const pool_ref_field<T>& head, int kind) {
   list(head.get(), kind);
 }
 
+// A statement that a statement or a scope holds. The walker's caller may ask
+// to hear of one reached before (WalkState::statements_once).
+void held(statement* s) {
+  if (walk.statements_once && s && !il_walk_pending(s)) walk.statement_held_twice = true;
+  entry(s, ilk_statement);
+}
+void held_list(statement* head) {
+  for (statement* p = head; p; p = p->next) held(p);
+}
+
 void bounds(bound_info_entry* b, uint32_t rank) {
   il_walk_entry(b, ilk_bound_info_entry, bound_info_size(rank));
 }
@@ -264,15 +274,18 @@ statement* walk_statement(statement* s) {
   list(s->expr, ilk_expr_node);
   switch (s->kind) {
     case stmk_if:
-      entry(s->then_statement, ilk_statement);
+      held(s->then_statement);
+      // The ELSE part is walked next at this level (il_walk_entry).
+      if (walk.statements_once && s->else_statement && !il_walk_pending(s->else_statement))
+        walk.statement_held_twice = true;
       return s->else_statement;
     case stmk_where:
-      entry(s->where_assignment, ilk_statement);
-      entry(s->elsewhere_assignment, ilk_statement);
+      held(s->where_assignment);
+      held(s->elsewhere_assignment);
       break;
     case stmk_while:
     case stmk_select:
-      entry(s->body_statement, ilk_statement);
+      held(s->body_statement);
       break;
     case stmk_exit:
     case stmk_cycle:
@@ -282,14 +295,14 @@ statement* walk_statement(statement* s) {
     case stmk_label:
       entry(s->label, ilk_label);
       break;
-    case stmk_block: list(s->statements, ilk_statement); break;
+    case stmk_block: held_list(s->statements); break;
     case stmk_fentry:
       entry(s->entry_descr, ilk_entry_description);
-      list(s->prologue, ilk_statement);
+      held_list(s->prologue);
       break;
     case stmk_ido:
     case stmk_fdo:
-      entry(s->loop_statement, ilk_statement);
+      held(s->loop_statement);
       entry(s->loop, ilk_do_loop);
       break;
     case stmk_iarith_if:
@@ -304,7 +317,7 @@ statement* walk_statement(statement* s) {
       break;
     case stmk_case:
       list(s->case_range_list, ilk_case_range);
-      entry(s->statements, ilk_statement);
+      held(s->statements);
       break;
     case stmk_alloc:
       list(s->alloc_list, ilk_alloc);
@@ -337,27 +350,29 @@ void walk_scope(scope* u) {
   list(u->namelist_groups, ilk_namelist_group);
   list(u->interfaces, ilk_interface);
   entry(u->assoc_routine, ilk_object);
-  entry(u->assoc_block, ilk_statement);
+  held(u->assoc_block);
   walk.current_scope = saved;
 }
 
-void walk_symbol(symbol_entry* s) {
-  switch (s->cls) {
-    case sym_derived_type: entry(s->entity, ilk_type); break;
+// The kind of the entity that a symbol of class cls leads to, 0 for none.
+int symbol_entity_kind(int cls) {
+  switch (cls) {
+    case sym_derived_type: return ilk_type;
     case sym_external_subroutine:
     case sym_external_function:
-      if (s->entity) static_cast<object*>(s->entity.get())->symbol = s;
-      [[fallthrough]];
     case sym_variable:
     case sym_internal_subroutine:
-    case sym_internal_function:
-      entry(s->entity, ilk_object);
-      break;
-    case sym_generic: entry(s->entity, ilk_interface); break;
-    case sym_namelist: entry(s->entity, ilk_namelist_group); break;
-    default:
-      break;
+    case sym_internal_function: return ilk_object;
+    case sym_generic: return ilk_interface;
+    case sym_namelist: return ilk_namelist_group;
+    default: return 0;
   }
+}
+
+void walk_symbol(symbol_entry* s) {
+  if ((s->cls == sym_external_subroutine || s->cls == sym_external_function) && s->entity)
+    static_cast<object*>(s->entity.get())->symbol = s;
+  if (int kind = symbol_entity_kind(s->cls)) entry(s->entity, kind);
 }
 }  // namespace
 
@@ -499,6 +514,12 @@ void* walk_one(void* e, int kind, uint32_t size) {
   return nullptr;
 }
 }  // namespace
+
+void il_walk_symbol_reach(symbol_entry* s) {
+  entry(s->name, ilk_atom);
+  bool intrinsic = s->cls >= sym_specific_intrinsic && s->cls <= sym_intrinsic_subroutine;
+  if (int kind = intrinsic ? ilk_atom : symbol_entity_kind(s->cls)) entry(s->entity, kind);
+}
 
 void il_walk_entry(void* e, int kind, uint32_t size) {
   if (!il_walk_pending(e)) return;

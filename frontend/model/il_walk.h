@@ -29,6 +29,11 @@ struct WalkState {
   bool quiet_too_deep;     // at the limit stop quietly instead of the catastrophic
                            // error "invalid intermediate language file"; the caller
                            // reads too_deep (the IL reader's depth check)
+  bool statements_once;    // note a statement that the walk reaches a second time as
+                           // part of another statement or of a scope (a list element,
+                           // an IF's arms, a loop's body...): the statements form a
+                           // tree, and only an EXIT or CYCLE names one already reached
+  bool statement_held_twice;  // with statements_once: this walk met such a statement
 };
 extern WalkState walk;
 
@@ -41,6 +46,11 @@ void il_walk(void* root, int kind, uint32_t size, il_visitor before1, il_visitor
 // flipped, so the caller must put the marks back before the next walk.
 void il_walk_once(void* root, int kind, uint32_t size, il_visitor visitor);
 void il_walk_entry(void* entry, int kind, uint32_t size);
+// In the current pass, what the walk of a module file reaches from one of the
+// module's symbols as the IL reader gives them: its name atom and its entity,
+// which for an intrinsic procedure is the atom of its name (without the
+// front-end link that the module writer's walk gives an external procedure).
+void il_walk_symbol_reach(symbol_entry* s);
 // Whether il_walk_entry would go into the entry: it is there and not yet
 // visited in this pass. Callers test it first to spare the call for the many
 // references to entries already walked.

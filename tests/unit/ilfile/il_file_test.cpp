@@ -303,6 +303,94 @@ TEST_F(IlFile, DamagedFilesAreRejectedForTheirFault) {
   }
 }
 
+// Files whose every field is well formed but whose graph the writer would
+// not write back as it is: a statement list that loops back (to a statement
+// already reached, or onto itself), another list that does, and records or
+// links out of the reach of the writer's walk from the header. In kinds.cil
+// the routine's block s0 holds s1 (ENTRY), s2 (a DO whose body is the block
+// s3 holding s4), s5, s6 (SELECT, whose body is the CASE s7), s8, s9 (a
+// logical IF with the arm s10), s11 and s12; the label l0 names s4.
+const Damage walk_damages[] = {
+    {"loop body's list runs on into the routine's list", "kinds.cil", "s4=5:1,0,12,",
+     "s4=5:1,s1,12,", il_read_statement_twice},
+    {"loop body's list starts in the routine's list", "kinds.cil", "s3=5:4,0,6,0,s4,s4",
+     "s3=5:4,0,6,0,s1,s4", il_read_statement_twice},
+    {"loop whose body is the block that holds it", "kinds.cil", "s2=5:4,s5,8,0,s3,d0",
+     "s2=5:4,s5,8,0,s0,d0", il_read_statement_twice},
+    {"IF arm that the list holds too", "kinds.cil", "s9=13:1,s11,1,x7,s10,0",
+     "s9=13:1,s11,1,x7,s11,0", il_read_statement_twice},
+    {"ELSE part that is the IF itself", "kinds.cil", "s9=13:1,s11,1,x7,s10,0",
+     "s9=13:1,s11,1,x7,s10,s9", il_read_statement_twice},
+    {"CASE held by its SELECT and by the list", "kinds.cil", "s6=10:1,s8,17,0,s7",
+     "s6=10:1,s8,17,0,s8", il_read_statement_twice},
+    {"statement list back to an earlier statement", "kinds.cil", "s5=8:1,s6,", "s5=8:1,s2,",
+     il_read_cycle},
+    {"object list back to its first", "kinds.cil", "o3=a3,4:14,YN,1,0,", "o3=a3,4:14,YN,1,o1,",
+     il_read_cycle},
+    {"operand list back to its first", "kinds.cil", "x9=13:9,t1,0,", "x9=13:9,t1,x8,",
+     il_read_cycle},
+    {"statement that nothing holds", "kinds.cil", "\n0\n", "\ns13=16:1,0,5,0\n0\n",
+     il_read_unreached, ",s13,", ",s14,"},
+    {"statement that only a label and a block's last link name", "kinds.cil",
+     "s3=5:4,0,6,0,s4,s4", "s3=5:4,0,6,0,0,s4", il_read_unreached},
+    {"atom that no record names", "kinds.cil", "\n0\n", "\na7=1hZ\n0\n", il_read_unreached,
+     ",a7,b48,d1,k2,m2,q1,r1,n0,j1,e1,z0,w24,", ",a8,b48,d1,k2,m2,q1,r1,n0,j1,e1,z0,w26,"},
+    {"object that no list holds", "assign.cil", "\n0\n",
+     "\no2=0,0:0,NN,0,0,t0,0,NNNNNNNNNNNNNNN,0,0,0\n0\n", il_read_unreached, ",o2,", ",o3,"},
+    {"bounds block that no type names", "arrays.cil", "\n0\n", "\nb40=8\n0\n", il_read_unreached,
+     ",b40,", ",b48,"},
+    {"file scope that the header does not name", "assign.cil", "h0=f0,u0,", "h0=f0,0,",
+     il_read_unreached},
+};
+
+// The same with the atoms in an allocation action's records and in the
+// reader's own table, whose walk marks tell what the walk reached.
+TEST_F(IlFile, GraphsTheWriterWouldNotWriteBackAreRejected) {
+  for (const Damage& d : walk_damages) {
+    SCOPED_TRACE(d.name);
+    std::string text = replaced(fixture(d.fixture), d.from, d.to);
+    if (d.from2) text = replaced(text, d.from2, d.to2);
+    for (il_allocate_atom_fn action : {plain_atom, static_cast<il_allocate_atom_fn>(nullptr)}) {
+      pools_reset();
+      il_read_result r = il_read_buffer(reinterpret_cast<const unsigned char*>(text.data()),
+                                        text.size(), action, nullptr);
+      EXPECT_EQ(r.status, d.why) << (action ? "with" : "without") << " an atom action";
+      EXPECT_EQ(r.header, nullptr);
+    }
+  }
+}
+
+// The records of a module M holding one variable V, from the module object
+// to V's type, as the module writer numbers them: V's symbol is the only
+// record that names V.
+const char module_m_records[] =
+    "a0=1hM\n"
+    "o0=a0,0:0,NN,0,0,0,7,NNNNNNNNNNNNNNN,0,0,0\n"
+    "a1=1hV\n"
+    "z0=a1,1,o1\n"
+    "o1=a1,0:0,NN,0,0,t0,0,NNNNNNNNNNNNNNN,0,0,0\n"
+    "t0=0,0:0,NN,0,0,4,4,YNNN,1,1\n";
+
+// A module file reaches the module's entities through its symbols, which no
+// other record names: an object named only by a symbol is read, and without
+// that symbol it is out of reach.
+TEST_F(IlFile, ModuleFileEntitiesAreReachedThroughTheirSymbols) {
+  std::string text = std::string(header_line) +
+                     "0,h1,f0,c0,p0,t1,l0,x0,o2,i0,s0,u0,a2,b0,d0,k0,m0,q0,r0,n0,j0,e0,z1,w4,v0\n"
+                     "h0=0,0,o0,0h,0h,N,1\n" + module_m_records + "0\n";
+  for (il_allocate_atom_fn action : {plain_atom, static_cast<il_allocate_atom_fn>(nullptr)}) {
+    pools_reset();
+    il_read_result r = il_read_buffer(reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+                                      action, nullptr);
+    EXPECT_EQ(r.status, il_read_ok);
+    std::string without = replaced(replaced(text, "z0=a1,1,o1\n", ""), ",z1,", ",z0,");
+    pools_reset();
+    r = il_read_buffer(reinterpret_cast<const unsigned char*>(without.data()), without.size(), action,
+                       nullptr);
+    EXPECT_EQ(r.status, il_read_unreached);
+  }
+}
+
 TEST_F(IlFile, LastIntrinsicNumberIsRead) {
   std::string text = replaced(fixture("assign.cil"), ",1,0,23,x1", ",2,0,177,x1");
   il_read_result r = read_text(text);
@@ -604,13 +692,8 @@ TEST_F(IlFile, ModuleModeWritesTheModuleSymbols) {
   std::string expected = std::string(header_line) +
                          "0,h1,f0,c0,p0,t1,l0,x0,o2,i0,s0,u1,a4,b0,d0,k0,m0,q0,r0,n0,j0,e0,z3,w16,v0\n"
                          "h0=0,u0,0,5h2.4.1,0h,N,1\n"
-                         "u0=0,0,0,0,0,0,o0,0,0,0,0\n"
-                         "a0=1hM\n"
-                         "o0=a0,0:0,NN,0,0,0,7,NNNNNNNNNNNNNNN,0,0,0\n"
-                         "a1=1hV\n"
-                         "z0=a1,1,o1\n"
-                         "o1=a1,0:0,NN,0,0,t0,0,NNNNNNNNNNNNNNN,0,0,0\n"
-                         "t0=0,0:0,NN,0,0,4,4,YNNN,1,1\n"
+                         "u0=0,0,0,0,0,0,o0,0,0,0,0\n" +
+                         module_m_records +
                          "a2=3hABS\n"
                          "z1=a2,9,a2\n"
                          "a3=1hF\n"
@@ -641,8 +724,10 @@ TEST_F(IlFile, ReferenceToAnEntryTheWalkDidNotReach) {
     EXPECT_EQ(read_text(text).status, il_read_ok);
   }
   // Any other link to an entry the numbering pass did not reach (here an
-  // object whose stale walk mark makes that pass take it as seen) is a
-  // fault of the writer's caller: test builds stop, others drop the link.
+  // object whose stale walk mark makes that pass take it as seen) has no
+  // number in the file: the writing says it is not whole, and the writer
+  // that ends the run makes it a catastrophic error, never a file that
+  // silently lacks the link.
   SmallGraph g;
   type& derived = *pool_new<type>();
   object& unreached = *pool_new<object>();
@@ -650,12 +735,24 @@ TEST_F(IlFile, ReferenceToAnEntryTheWalkDidNotReach) {
   derived.module = &unreached;
   unreached.header = il_walk_mark;
   g.objects[2].type = &derived;
-#ifdef NDEBUG
-  std::string text = write_text(&g.h);
-  EXPECT_NE(text.find("\nt1=0,0:0,NN,0,0,0,0,NNNN,14,0,0,N\n"), std::string::npos) << text;
-#else
-  EXPECT_DEATH(write_text(&g.h), "Internal error: +IL reference to an entry that was not numbered");
-#endif
+  char* buf = nullptr;
+  size_t size = 0;
+  FILE* out = open_memstream(&buf, &size);
+  EXPECT_FALSE(il_write_graph_whole(out, &g.h, false));
+  std::fclose(out);
+  std::free(buf);
+  // Without that link the writing is whole.
+  derived.module = nullptr;
+  out = open_memstream(&buf, &size);
+  EXPECT_TRUE(il_write_graph_whole(out, &g.h, false));
+  std::fclose(out);
+  std::free(buf);
+  // (The second pass of a walk visits an entry with such a stale mark and
+  // leaves its mark right, so the mark is made stale again.)
+  derived.module = &unreached;
+  unreached.header = il_walk_mark;
+  EXPECT_EXIT(write_text(&g.h), ::testing::ExitedWithCode(4),
+              "^Catastrophic error: IL reference to an entry that was not numbered\n$");
 }
 
 TEST_F(IlFile, FixturesReadAndWriteBackUnchanged) {

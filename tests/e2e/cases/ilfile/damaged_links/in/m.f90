@@ -1,0 +1,3 @@
+module m
+integer :: counter = 0
+end module m
