@@ -52,6 +52,7 @@ void walk_pass(void* root, int kind, uint32_t size, il_visitor before, il_visito
 
 void begin_walk() {
   walk.depth = 0;
+  walk.derived_types = 0;
   walk.too_deep = false;
   walk.module_root = nullptr;
 }
@@ -483,61 +484,82 @@ void il_set_child_walker(int kind, il_child_walker walker) {
 }
 
 // The frames of the child walks: taken back from a list of free ones by
-// size, as the walk opens and closes entries all the time.
+// size, as the walk opens and closes entries all the time. The lists live
+// as long as the process, so that the frames on them stay reachable to the
+// end.
 namespace {
 constexpr size_t frame_grain = 64;
 constexpr size_t frame_classes = 64;  // frames up to 4 KB are kept for reuse
-std::vector<void*> free_frames[frame_classes];
+std::vector<void*>& free_frames(size_t size_class) {
+  static auto* lists = new std::vector<void*>[frame_classes];
+  return lists[size_class];
+}
 size_t frame_class(size_t size) { return (size + frame_grain - 1) / frame_grain; }
 }  // namespace
 
 void* il_children::promise_type::operator new(size_t size) {
   size_t c = frame_class(size);
-  if (c < frame_classes && !free_frames[c].empty()) {
-    void* frame = free_frames[c].back();
-    free_frames[c].pop_back();
-    return frame;
-  }
-  return ::operator new(c < frame_classes ? c * frame_grain : size);
+  if (c >= frame_classes) return ::operator new(size);
+  std::vector<void*>& free = free_frames(c);
+  if (free.empty()) return ::operator new(c * frame_grain);
+  void* frame = free.back();
+  free.pop_back();
+  return frame;
 }
 
 void il_children::promise_type::operator delete(void* frame, size_t size) noexcept {
   size_t c = frame_class(size);
   if (c < frame_classes) {
     try {
-      free_frames[c].push_back(frame);
+      free_frames(c).push_back(frame);
       return;
-    } catch (...) {
+    } catch (...) {  // no room to keep it: give it back
     }
   }
   ::operator delete(frame);
 }
 
 namespace {
+// Where an entry stands in the walk (see il_walk_depth_limit): its depth
+// and the derived types open along the path to it, itself included.
+struct Level {
+  uint32_t depth;
+  uint32_t types;
+};
+Level current_level() { return {walk.depth, walk.derived_types}; }
+void enter(Level l) {
+  walk.depth = l.depth;
+  walk.derived_types = l.types;
+}
+
 // The entries the walk holds open: the walked entry on top, below it those it
 // was reached through, each with the rest of its child walk.
 struct OpenEntry {
   il_children children;
   int kind;
   uint32_t size;
-  uint32_t depth;
+  Level level;
 };
 std::vector<OpenEntry> open_entries;
 
-// The depth of an entry reached from one at parent_depth (see
-// il_walk_depth_limit).
-uint32_t depth_below(void* e, int kind, uint32_t parent_depth) {
-  uint32_t depth = parent_depth + 1;
-  bool definition =
-      kind == ilk_scope || (kind == ilk_type && static_cast<type*>(e)->type_code == tk_derived_type);
-  return definition ? std::min(depth, il_walk_definition_depth) : depth;
+// The level of an entry reached from one at parent.
+Level level_below(void* e, int kind, Level parent) {
+  Level l{parent.depth + 1, parent.types};
+  if (kind == ilk_scope) {
+    l.depth = std::min(l.depth, il_walk_definition_depth);
+  } else if (kind == ilk_type && static_cast<type*>(e)->type_code == tk_derived_type) {
+    l.depth = std::min(l.depth, il_walk_definition_depth);
+    ++l.types;
+  }
+  return l;
 }
 
 // The one check of il_walk_depth_limit: true when an entry may be opened at
-// depth; past the limit the walk stops, quietly or with the catastrophic error.
-bool may_open(uint32_t depth) {
+// level l; past the limit the walk stops, quietly or with the catastrophic
+// error.
+bool may_open(Level l) {
   if (walk.too_deep) return false;
-  if (depth <= il_walk_depth_limit) return true;
+  if (l.depth <= il_walk_depth_limit && l.types <= il_walk_depth_limit) return true;
   walk.too_deep = true;
   if (!walk.quiet_too_deep) {
     err_pos = null_pos;  // the fault lies in the graph, not at a source line
@@ -546,14 +568,14 @@ bool may_open(uint32_t depth) {
   return false;
 }
 
-// Flips the entry's mark and visits it at depth: its names, then the visitor.
-// Name atoms are walked in every pass, with or without a visitor, so that a
-// pass without one still puts their marks back.
-void visit(void* e, int kind, uint32_t size, uint32_t depth) {
+// Flips the entry's mark and visits it at level l: its names, then the
+// visitor. Name atoms are walked in every pass, with or without a visitor,
+// so that a pass without one still puts their marks back.
+void visit(void* e, int kind, uint32_t size, Level l) {
   *static_cast<il_entry_header*>(e) ^= il_walk_mark;
-  walk.depth = depth;
+  enter(l);
   names_of(e, kind);
-  walk.depth = depth;
+  enter(l);
   if (walk.visitor) walk.visitor(e, kind, size);
 }
 
@@ -561,18 +583,18 @@ void visit(void* e, int kind, uint32_t size, uint32_t depth) {
 // children.
 void open_name(void* atom_entry) {
   if (!il_walk_pending(atom_entry)) return;
-  uint32_t depth = walk.depth + 1;
-  if (!may_open(depth)) return;
-  visit(atom_entry, ilk_atom, sizeof(atom), depth);
+  Level l = level_below(atom_entry, ilk_atom, current_level());
+  if (!may_open(l)) return;
+  visit(atom_entry, ilk_atom, sizeof(atom), l);
 }
 
 // Visits the entry and puts it on the stack with its child walk.
-bool open(void* e, int kind, uint32_t size, uint32_t depth) {
-  if (!may_open(depth)) return false;
-  visit(e, kind, size, depth);
+bool open(void* e, int kind, uint32_t size, Level l) {
+  if (!may_open(l)) return false;
+  visit(e, kind, size, l);
   il_child_walker own = kind >= 0 && kind < il_kind_count ? child_walkers[kind] : nullptr;
   if (kind == ilk_atom && !own) return true;  // no children
-  open_entries.push_back({own ? own(e) : children_of(e, kind, size), kind, size, depth});
+  open_entries.push_back({own ? own(e) : children_of(e, kind, size), kind, size, l});
   return true;
 }
 
@@ -592,13 +614,13 @@ struct OpenedSince {
 // entry and ends before the call returns.
 void il_walk_entry(void* e, int kind, uint32_t size) {
   if (!il_walk_pending(e)) return;
-  uint32_t outer_depth = walk.depth;
+  Level outer = current_level();
   scope* outer_scope = walk.current_scope;
   OpenedSince opened{open_entries.size()};
-  if (open(e, kind, size, depth_below(e, kind, outer_depth))) {
+  if (open(e, kind, size, level_below(e, kind, outer))) {
     while (open_entries.size() > opened.base) {
       OpenEntry& top = open_entries.back();
-      walk.depth = top.depth;
+      enter(top.level);
       if (!top.children.next()) {
         open_entries.pop_back();
         continue;
@@ -607,19 +629,19 @@ void il_walk_entry(void* e, int kind, uint32_t size) {
       il_walk_child c = p.current;
       if (!il_walk_pending(c.entry)) continue;
       if (p.same_level) {
-        // In the place of the entry, of its kind and at its depth.
+        // In the place of the entry, of its kind and at its level.
         c.kind = top.kind;
         c.size = top.size;
-        uint32_t depth = top.depth;
+        Level l = top.level;
         open_entries.pop_back();
-        if (!open(c.entry, c.kind, c.size, depth)) break;
+        if (!open(c.entry, c.kind, c.size, l)) break;
         continue;
       }
-      if (!open(c.entry, c.kind, c.size, depth_below(c.entry, c.kind, top.depth))) break;
+      if (!open(c.entry, c.kind, c.size, level_below(c.entry, c.kind, top.level))) break;
     }
   }
   // A walk stopped at the limit leaves open entries whose child walks did
   // not finish, nor restore the current scope.
-  walk.depth = outer_depth;
+  enter(outer);
   walk.current_scope = outer_scope;
 }

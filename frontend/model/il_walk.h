@@ -15,11 +15,14 @@ using il_visitor = void (*)(void* entry, int kind, uint32_t size);
 // the entry it was reached through, except for a definition (a scope, a
 // derived type), which counts no deeper than il_walk_definition_depth
 // wherever it is reached from, so that a chain of calls, of used modules or
-// of types whose components are of the next type adds nothing. A program's
-// graph stays far below it: an expression of one statement nests at most a
-// few thousand levels. A deeper graph comes from a damaged IL or module file,
-// which the programs that follow the graph by recursion could not take; the
-// walk then stops at the limit (see WalkState::too_deep).
+// of types whose components are of the next type adds no depth. The derived
+// types open along the path to an entry are counted apart, within the same
+// limit: the programs that copy or check a type follow its components' types
+// by recursion. A program's graph stays far below it: an expression of one
+// statement nests at most a few thousand levels. A deeper graph comes from a
+// damaged IL or module file, which the programs that follow the graph by
+// recursion could not take; the walk then stops at the limit (see
+// WalkState::too_deep).
 inline constexpr uint32_t il_walk_depth_limit = 5000;
 // The depth of a program unit's scope reached from the header: the header,
 // the file scope, the unit's object, its scope.
@@ -34,6 +37,7 @@ struct WalkState {
                            // the file holds: another module reached from it (the
                            // module of a used type or procedure) gives none
   uint32_t depth;          // the depth of the entry being walked (0 outside a walk)
+  uint32_t derived_types;  // the derived types open along the path to it
   bool too_deep;           // this walk reached the depth limit and stopped there
   bool quiet_too_deep;     // at the limit stop quietly instead of the catastrophic
                            // error "invalid intermediate language file"; the caller

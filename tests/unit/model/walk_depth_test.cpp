@@ -148,11 +148,9 @@ TEST_F(WalkDepthTest, AChainOfUnitsCostsNoDepth) {
   for (scope* s = first; s->objects; s = s->objects->assoc_scope) ASSERT_EQ(s->header & il_walk_mark, 0u);
 }
 
-// The same for a derived type: a chain of types, each with one component of
-// the next type, far longer than the limit.
-TEST_F(WalkDepthTest, AChainOfDerivedTypesCostsNoDepth) {
-  const uint32_t n = 3 * il_walk_depth_limit;
-  type* first = chain<type>(n, [](type* a, type* b) {
+// n derived types, each with one component of the next type.
+type* type_chain(uint32_t n) {
+  return chain<type>(n, [](type* a, type* b) {
     a->type_code = b->type_code = tk_derived_type;
     object* field = pool_new<object>();
     field->storage_class = sc_type_field;
@@ -160,10 +158,29 @@ TEST_F(WalkDepthTest, AChainOfDerivedTypesCostsNoDepth) {
     field->type = b;
     a->first_field = field;
   });
+}
+
+// A derived type counts from a unit's depth too, but the derived types open
+// at once are counted within the limit: a chain of as many types as the
+// limit (twice as deep as the limit, a type and a component each) is walked
+// whole, one type more stops the walk at the limit.
+TEST_F(WalkDepthTest, AChainOfDerivedTypesCountsTypesNotDepth) {
+  walk.quiet_too_deep = true;
+  const uint32_t n = il_walk_depth_limit;
   visited = 0;
-  il_walk(first, ilk_type, il_entry_size(ilk_type), nullptr, count, nullptr, count);
+  il_walk(type_chain(n), ilk_type, il_entry_size(ilk_type), nullptr, count, nullptr, count);
   EXPECT_FALSE(walk.too_deep);
   EXPECT_EQ(visited, 2 * (2 * n - 1));  // n types, n - 1 components, both passes
+  EXPECT_EQ(walk.derived_types, 0u);
+
+  type* longer = type_chain(n + 1);
+  visited = 0;
+  il_walk(longer, ilk_type, il_entry_size(ilk_type), nullptr, count, nullptr, count);
+  EXPECT_TRUE(walk.too_deep);
+  EXPECT_EQ(visited, 2 * n);  // the first pass: n types and their n components
+  type* last = longer;
+  while (last->first_field) last = last->first_field->type;
+  EXPECT_EQ(last->header & il_walk_mark, 0u);  // never reached
 }
 
 // Below a body the depth counts on from the unit's own depth (4: header,
