@@ -9,6 +9,7 @@
 
 #include "frontend/ilfile/expr_text.h"
 #include "frontend/model/il_entries.h"
+#include "frontend/model/il_walk.h"
 
 struct TvxState {
   int pass;                 // tvx_pass: 0, 1, 2, 3, 4, 7, 9 (5, 6, 8 inside blocks)
@@ -66,9 +67,9 @@ bool tvx_is_routine_class(uint32_t storage_class);
 
 // The body of a routine: the statement with the walk's callback and marks.
 void il_walk_statements(statement* s);
-void il_walk_type(void* t);
-void il_walk_expr_node(void* n);
-void il_walk_scope(void* s);
+il_children il_walk_type(void* t);
+il_children il_walk_expr_node(void* n);
+il_children il_walk_scope(void* s);
 // Installs the three child walks above in the walker (or takes them out).
 void tvx_install_walks(bool on);
 

@@ -520,6 +520,21 @@ TEST_F(TvxWriter, OptionalDummyProceduresAndModuleEntriesAreRoutines) {
   EXPECT_EXIT(database(&h2), ::testing::ExitedWithCode(4), "invalid intermediate language file");
 }
 
+// ilshow's own scope walk follows each list of a damaged graph only so far:
+// a list of objects that runs back into itself ends the run as an invalid
+// file instead of looping.
+TEST_F(TvxWriter, AScopeListThatRunsIntoItselfEndsTheRun) {
+  il_header h = header_with_file();
+  scope* body = routine_with_body(h, sc_external);
+  object* a = new_named("A", sc_local, 1, at(2, 1));
+  object* b = new_named("B", sc_local, 2, at(3, 1));
+  a->type = b->type = new_typed(tk_integer, 1);
+  body->objects = a;
+  a->next = b;
+  b->next = a;
+  EXPECT_EXIT(database(&h), ::testing::ExitedWithCode(4), "invalid intermediate language file");
+}
+
 // Any other ENTRY point met before its ENTRY statement ends the run there,
 // at the ENTRY statement that its routine's scope names for it (its own
 // declaration may be elsewhere, a PUBLIC statement say), or else where it

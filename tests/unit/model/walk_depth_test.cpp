@@ -116,6 +116,93 @@ TEST_F(WalkDepthTest, ElseIfArmsAndSiblingFilesCostNoDepth) {
   EXPECT_EQ(visited, 2 * n);
 }
 
+// n program units, each reached from the one before: a scope whose one
+// object is the next unit, whose body is the next scope. Returns the first
+// scope; *last is set to the last.
+scope* unit_chain(uint32_t n, scope** last) {
+  scope* first = pool_new<scope>();
+  scope* s = first;
+  for (uint32_t i = 1; i < n; ++i) {
+    object* unit = pool_new<object>();
+    unit->storage_class = sc_external;
+    unit->assoc_scope = pool_new<scope>();
+    s->objects = unit;
+    s = unit->assoc_scope;
+  }
+  *last = s;
+  return first;
+}
+
+// A body (a scope) counts from a unit's own depth wherever it is reached:
+// a chain of units far longer than the limit is walked whole, each scope
+// and each object once per pass.
+TEST_F(WalkDepthTest, AChainOfUnitsCostsNoDepth) {
+  const uint32_t n = 3 * il_walk_depth_limit;
+  scope* last = nullptr;
+  scope* first = unit_chain(n, &last);
+  visited = 0;
+  il_walk(first, ilk_scope, il_entry_size(ilk_scope), nullptr, count, nullptr, count);
+  EXPECT_FALSE(walk.too_deep);
+  EXPECT_EQ(visited, 2 * (2 * n - 1));  // n scopes, n - 1 objects, both passes
+  EXPECT_EQ(walk.depth, 0u);
+  for (scope* s = first; s->objects; s = s->objects->assoc_scope) ASSERT_EQ(s->header & il_walk_mark, 0u);
+}
+
+// n derived types, each with one component of the next type.
+type* type_chain(uint32_t n) {
+  return chain<type>(n, [](type* a, type* b) {
+    a->type_code = b->type_code = tk_derived_type;
+    object* field = pool_new<object>();
+    field->storage_class = sc_type_field;
+    field->assoc_derived_type = a;
+    field->type = b;
+    a->first_field = field;
+  });
+}
+
+// A derived type counts from a unit's depth too, but the derived types open
+// at once are counted within the limit: a chain of as many types as the
+// limit (twice as deep as the limit, a type and a component each) is walked
+// whole, one type more stops the walk at the limit.
+TEST_F(WalkDepthTest, AChainOfDerivedTypesCountsTypesNotDepth) {
+  walk.quiet_too_deep = true;
+  const uint32_t n = il_walk_depth_limit;
+  visited = 0;
+  il_walk(type_chain(n), ilk_type, il_entry_size(ilk_type), nullptr, count, nullptr, count);
+  EXPECT_FALSE(walk.too_deep);
+  EXPECT_EQ(visited, 2 * (2 * n - 1));  // n types, n - 1 components, both passes
+  EXPECT_EQ(walk.derived_types, 0u);
+
+  type* longer = type_chain(n + 1);
+  visited = 0;
+  il_walk(longer, ilk_type, il_entry_size(ilk_type), nullptr, count, nullptr, count);
+  EXPECT_TRUE(walk.too_deep);
+  EXPECT_EQ(visited, 2 * n);  // the first pass: n types and their n components
+  type* last = longer;
+  while (last->first_field) last = last->first_field->type;
+  EXPECT_EQ(last->header & il_walk_mark, 0u);  // never reached
+}
+
+// Below a body the depth counts on from the unit's own depth (4: header,
+// file scope, unit, body): at the end of a long chain of units, blocks
+// nested 4996 deep reach the limit exactly, one more goes past it.
+TEST_F(WalkDepthTest, BelowABodyTheDepthCountsOnFromAUnitsDepth) {
+  walk.quiet_too_deep = true;
+  for (uint32_t blocks : {il_walk_depth_limit - il_walk_definition_depth,
+                          il_walk_depth_limit - il_walk_definition_depth + 1}) {
+    scope* last = nullptr;
+    scope* first = unit_chain(1000, &last);
+    last->assoc_block = chain<statement>(blocks, [](statement* a, statement* b) {
+      a->kind = b->kind = stmk_block;
+      a->statements = b;
+    });
+    visited = 0;
+    il_walk(first, ilk_scope, il_entry_size(ilk_scope), nullptr, count, nullptr, count);
+    EXPECT_EQ(walk.too_deep, blocks > il_walk_depth_limit - il_walk_definition_depth) << blocks;
+    EXPECT_EQ(walk.depth, 0u);
+  }
+}
+
 // An IL file of n source files, each the only child of the one before: the
 // header opens level 1, file i level i + 2.
 std::string nested_files(uint32_t n) {
