@@ -1090,7 +1090,10 @@ void check_waiting_units() {
 }
 }  // namespace
 
-void unit_pass_reset() { pass = UnitPassState{}; }
+void unit_pass_reset() {
+  pass = UnitPassState{};
+  type_chain_reset();
+}
 
 int check_reached_unit(scope* s) {
   if (!s || (s->header & il_check_mark)) return 1;
