@@ -311,6 +311,7 @@ void init_compilation() {
   main_program_flag_clear();
   diag.positions = &the_il_header;
   procedure_refs_reset();
+  unit_pass_reset();
   // Step 3.
   the_il_header.primary_scope = scope_push(sk_file);
   the_il_header.main_routine = nullptr;

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <iterator>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -409,79 +411,109 @@ int array_shape_agree(type* a, type* b) {
   return 1;
 }
 
-static bool same_or_equal(type* a, type* b) { return a == b || type_equal(a, b); }
+// Structural comparison of two types, as a conjunction over the pairs of
+// types they lead to (element types, result and dummy types, component
+// types): each pair is compared for itself, and the pairs it leads to wait
+// on a list of their own, so that a chain of types of any length takes no
+// more stack than one pair. A pair of SEQUENCE types met again is taken as
+// equal (its comparison is under way or done), so mutually referring types
+// terminate.
+namespace {
+struct TypeComparison {
+  std::vector<std::pair<type*, type*>> waiting;        // pairs still to compare
+  std::set<std::pair<const type*, const type*>> derived;  // SEQUENCE pairs met, lower address first
 
-// Pairs of derived types whose structural comparison is under way: a pair met
-// again is taken as equal, so mutually referring SEQUENCE types terminate.
-static std::vector<std::pair<type*, type*>> derived_pairs;
-
-static int derived_types_equal(type* a, type* b) {
-  // One module read from two module files (or defined here and read back)
-  // gives two module objects: its types are the same by the module's name.
-  if (a->module && b->module && a->module->corresp.name == b->module->corresp.name &&
-      a->corresp.name == b->corresp.name)
-    return 1;
-  if (!a->is_seq || !b->is_seq) return 0;
-  for (auto& p : derived_pairs)
-    if ((p.first == a && p.second == b) || (p.first == b && p.second == a)) return 1;
-  derived_pairs.emplace_back(a, b);
-  int result = 1;
-  object* fa = a->first_field;
-  object* fb = b->first_field;
-  for (; fa && fb; fa = fa->next, fb = fb->next) {
-    if (fa->corresp.name != fb->corresp.name || !same_or_equal(fa->type, fb->type)) {
-      result = 0;
-      break;
+  void add(type* a, type* b) {
+    if (a != b) waiting.emplace_back(a, b);
+  }
+  // The pairs of dummy types of two routine types, after their flags and names.
+  bool add_params(type* a, type* b) {
+    param_type* pa = a->param_type_list;
+    param_type* pb = b->param_type_list;
+    for (; pa && pb; pa = pa->next, pb = pb->next) {
+      if (pa->is_optional != pb->is_optional || pa->intent_in != pb->intent_in ||
+          pa->intent_out != pb->intent_out || pa->corresp.name != pb->corresp.name)
+        return false;
+      add(pa->type, pb->type);
+    }
+    return !pa && !pb;
+  }
+  bool derived_equal(type* a, type* b) {
+    // One module read from two module files (or defined here and read back)
+    // gives two module objects: its types are the same by the module's name.
+    if (a->module && b->module && a->module->corresp.name == b->module->corresp.name &&
+        a->corresp.name == b->corresp.name)
+      return true;
+    if (!a->is_seq || !b->is_seq) return false;
+    const type* low = std::less<const type*>()(a, b) ? a : b;
+    const type* high = low == a ? b : a;
+    if (!derived.insert({low, high}).second) return true;
+    object* fa = a->first_field;
+    object* fb = b->first_field;
+    for (; fa && fb; fa = fa->next, fb = fb->next) {
+      if (fa->corresp.name != fb->corresp.name) return false;
+      add(fa->type, fb->type);
+    }
+    return !fa && !fb;
+  }
+  // One pair, the pairs it leads to added.
+  bool pair_equal(type* a, type* b) {
+    if (a == b) return true;
+    if (!a || !b) return false;
+    if (a->type_code != b->type_code || a->type_code >= tk_count) return false;
+    switch (a->type_code) {
+      case tk_integer:
+      case tk_logical:
+      case tk_float:
+      case tk_complex:
+        return a->kind == b->kind;
+      case tk_routine:
+        if (!(a->return_type && a->return_type->type_code == tk_unspec_routine) &&
+            !(b->return_type && b->return_type->type_code == tk_unspec_routine))
+          add(a->return_type, b->return_type);
+        if (a->has_param_info && b->has_param_info) return add_params(a, b);
+        return true;
+      case tk_fcharacter: {
+        if (a->kind != b->kind) return false;
+        bound_record* la = char_len_record(a);
+        bound_record* lb = char_len_record(b);
+        if (la->kind == bk_assumed && lb->kind == bk_assumed) return true;
+        return la->kind == bk_constant && lb->kind == bk_constant && la->value == lb->value;
+      }
+      case tk_farray:
+        add(a->element_type, b->element_type);
+        return array_shape_agree(a, b) != 0;
+      case tk_derived_type:
+        return derived_equal(a, b);
+      default:  // tk_void, 8-13 and 15-19
+        return true;
     }
   }
-  if (result && (fa || fb)) result = 0;
-  derived_pairs.pop_back();
-  return result;
-}
+  // 1 when every pair waiting, and every pair it leads to, is equal.
+  int run() {
+    while (!waiting.empty()) {
+      auto [a, b] = waiting.back();
+      waiting.pop_back();
+      if (!pair_equal(a, b)) return 0;
+    }
+    return 1;
+  }
+};
+}  // namespace
+
+static bool same_or_equal(type* a, type* b) { return a == b || type_equal(a, b); }
 
 int type_equal(type* a, type* b) {
   if (a == b) return 1;
-  if (!a || !b) return 0;
-  if (a->type_code != b->type_code || a->type_code >= tk_count) return 0;
-  switch (a->type_code) {
-    case tk_integer:
-    case tk_logical:
-    case tk_float:
-    case tk_complex:
-      return a->kind == b->kind;
-    case tk_routine:
-      if (!(a->return_type && a->return_type->type_code == tk_unspec_routine) &&
-          !(b->return_type && b->return_type->type_code == tk_unspec_routine) &&
-          !same_or_equal(a->return_type, b->return_type))
-        return 0;
-      if (a->has_param_info && b->has_param_info) return param_lists_equal(a, b);
-      return 1;
-    case tk_fcharacter: {
-      if (a->kind != b->kind) return 0;
-      bound_record* la = char_len_record(a);
-      bound_record* lb = char_len_record(b);
-      if (la->kind == bk_assumed && lb->kind == bk_assumed) return 1;
-      return la->kind == bk_constant && lb->kind == bk_constant && la->value == lb->value;
-    }
-    case tk_farray:
-      return same_or_equal(a->element_type, b->element_type) && array_shape_agree(a, b);
-    case tk_derived_type:
-      return derived_types_equal(a, b);
-    default:  // tk_void, 8-13 and 15-19
-      return 1;
-  }
+  TypeComparison c;
+  c.add(a, b);
+  return c.run();
 }
 
 int param_lists_equal(type* a, type* b) {
-  param_type* pa = a->param_type_list;
-  param_type* pb = b->param_type_list;
-  for (; pa && pb; pa = pa->next, pb = pb->next) {
-    if (pa->is_optional != pb->is_optional || pa->intent_in != pb->intent_in ||
-        pa->intent_out != pb->intent_out || pa->corresp.name != pb->corresp.name ||
-        !same_or_equal(pa->type, pb->type))
-      return 0;
-  }
-  return !pa && !pb;
+  TypeComparison c;
+  if (!c.add_params(a, b)) return 0;
+  return c.run();
 }
 
 // Two assumed-size dummies of one procedure met twice in a file (an

@@ -136,52 +136,88 @@ type* copied_module_type(type* t) {
 
 // A type as the unit sees it: derived types, arrays and routine types are
 // copied (once per unit), the shared intrinsic types stay as they are.
-type* copy_type(type* t) {
-  if (!t) return nullptr;
-  switch (t->type_code) {
-    case tk_derived_type:
-    case tk_farray:
-      break;
-    default:
-      return t;
-  }
-  auto it = use.copies.find(t);
-  if (it != use.copies.end()) return static_cast<type*>(it->second);
-  if (type* same = copied_module_type(t)) {
-    use.copies[t] = same;
-    return same;
-  }
-  type* c = pool_new<type>();
-  copy_type_entry(t, c);
-  c->header = 0;
-  c->next = nullptr;
-  use.copies[t] = c;
-  if (t->type_code == tk_derived_type) use.copied_types.insert(t);
-  if (t->type_code == tk_farray) {
-    c->element_type = copy_type(t->element_type);
-    if (bound_info_entry* b = t->bound_info) {
-      // The unit's own bounds block: checks of the unit may rewrite it.
-      bound_info_entry* own = new_bound_info_entry(b->rank);
-      for (uint32_t i = 0; i < 2 * b->rank; ++i) own->bounds[i] = b->bounds[i];
-      c->bound_info = own;
+// A type's copy takes the copies of the types it leads to (an array's
+// element, a component's type), made first, in the order of the components:
+// the copies still open wait on a stack of their own, so that a chain of
+// types of any length takes no more of the program's stack than one.
+type* copy_type(type* top) {
+  struct OpenCopy {
+    type* t;                            // the module's type
+    type* c;                            // its copy
+    object* next_field;                 // the component to copy next
+    object* field;                      // the component waiting for its type's copy
+    pool_ref_field<object>* tail;       // where the next component goes
+  };
+  std::vector<OpenCopy> open;
+  type* done = nullptr;  // the copy finished last
+  type* start = top;     // the type to copy next
+  bool starting = true;
+  for (;;) {
+    if (starting) {
+      starting = false;
+      type* t = start;
+      auto it = t ? use.copies.find(t) : use.copies.end();
+      if (!t || (t->type_code != tk_derived_type && t->type_code != tk_farray)) {
+        done = t;
+      } else if (it != use.copies.end()) {
+        done = static_cast<type*>(it->second);
+      } else if (type* same = copied_module_type(t)) {
+        use.copies[t] = same;
+        done = same;
+      } else {
+        type* c = pool_new<type>();
+        copy_type_entry(t, c);
+        c->header = 0;
+        c->next = nullptr;
+        use.copies[t] = c;
+        if (t->type_code == tk_farray) {
+          open.push_back({t, c, nullptr, nullptr, nullptr});
+          start = t->element_type;
+          starting = true;
+          continue;
+        }
+        use.copied_types.insert(t);
+        // Its module is the unit's record of the module, which leads to none of
+        // the module's own symbols.
+        if (c->module) c->module = use_module_object(c->module);
+        // The components are the copy's own, leading back to it.
+        pool_ref_field<object>* tail = &c->first_field;
+        *tail = nullptr;
+        open.push_back({t, c, t->first_field, nullptr, tail});
+      }
     }
-  } else {
-    // Its module is the unit's record of the module, which leads to none of
-    // the module's own symbols.
-    if (c->module) c->module = use_module_object(c->module);
-    // The components are the copy's own, leading back to it.
-    pool_ref_field<object>* tail = &c->first_field;
-    *tail = nullptr;
-    for (object* f = t->first_field; f; f = f->next) {
-      object* field = entry_copy(f, new_object());
-      field->assoc_derived_type = c;
-      field->type = copy_type(f->type);
-      *tail = field;
-      tail = &field->next;
+    if (open.empty()) return done;
+    OpenCopy& o = open.back();
+    if (o.t->type_code == tk_farray) {
+      o.c->element_type = done;
+      if (bound_info_entry* b = o.t->bound_info) {
+        // The unit's own bounds block: checks of the unit may rewrite it.
+        bound_info_entry* own = new_bound_info_entry(b->rank);
+        for (uint32_t i = 0; i < 2 * b->rank; ++i) own->bounds[i] = b->bounds[i];
+        o.c->bound_info = own;
+      }
+      done = o.c;
+      open.pop_back();
+      continue;
     }
-    unit_add_type(c, use.unit_level);
+    if (object* field = o.field) {
+      field->type = done;
+      *o.tail = field;
+      o.tail = &field->next;
+      o.field = nullptr;
+    }
+    if (object* f = o.next_field) {
+      o.next_field = f->next;
+      o.field = entry_copy(f, new_object());
+      o.field->assoc_derived_type = o.c;
+      start = f->type;
+      starting = true;
+      continue;
+    }
+    unit_add_type(o.c, use.unit_level);
+    done = o.c;
+    open.pop_back();
   }
-  return c;
 }
 
 object* copy_object(object* o) {

@@ -115,7 +115,7 @@ int enter_procedure(object* o) {
       t->return_type = subst_dummy_refs_decl(t->return_type, e->assoc_routine);
     }
   }
-  return check_unit(o->assoc_scope);
+  return check_reached_unit(o->assoc_scope);
 }
 
 // A CHARACTER function of assumed length where that is not allowed.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "frontend/base/diagnostics.h"
 #include "frontend/base/options.h"
@@ -21,6 +22,25 @@
 #include "frontend/semantics/unit_pass.h"
 
 namespace {
+
+// How many derived types are checked one inside the other along pointer
+// components. The type of a pointer component deeper than that waits until
+// the outermost type is done (what its container takes from it, its SEQUENCE
+// and its access, is known without its check), so that a chain of any length
+// takes no more stack than this many types' checks.
+constexpr int kNestedTypeChecks = 256;
+
+struct WaitingType {
+  type* t = nullptr;
+  object* unit = nullptr;
+};
+
+struct TypeChainState {
+  int nested = 0;                    // derived types being checked one inside the other
+  type* postpone = nullptr;          // the pointer component's type to make wait when reached
+  std::vector<WaitingType> waiting;  // types to check once the outermost is done, in order
+};
+TypeChainState type_chain;
 
 bool visited(const il_entry_header& h) { return (h & il_check_mark) != 0; }
 void mark_visited(il_entry_header& h) { h |= il_check_mark; }
@@ -1159,9 +1179,30 @@ bool derived_type_copied_by_use(const type* t) {
   return true;
 }
 
+namespace {
+// The types that waited, each checked for the unit that reached it; one
+// checked here may make more wait, which follow.
+void check_waiting_types() {
+  ++type_chain.nested;
+  for (size_t k = 0; k < type_chain.waiting.size(); ++k) {
+    WaitingType w = type_chain.waiting[k];
+    check_type_entry(w.t, w.unit);
+  }
+  type_chain.waiting.clear();
+  --type_chain.nested;
+}
+}  // namespace
+
+void type_chain_reset() { type_chain = TypeChainState{}; }
+
 int check_type_entry(type* t, object* unit) {
   if (!t) return 1;
   if (visited(t->header)) return t->type_code != tk_error;
+  if (t == type_chain.postpone) {
+    type_chain.postpone = nullptr;
+    type_chain.waiting.push_back({t, unit});
+    return 1;
+  }
   mark_visited(t->header);
   int ok = 1;
   switch (t->type_code) {
@@ -1224,8 +1265,12 @@ int check_type_entry(type* t, object* unit) {
         t->is_character = t->is_seq;
         t->contains_ptrs = false;
       }
+      ++type_chain.nested;
       for (object* f = t->first_field; f; f = f->next) {
+        if (f->is_pointer && type_chain.nested > kNestedTypeChecks && !(f->header & il_check_mark))
+          type_chain.postpone = f->type;
         check_entity_decl(f);
+        type_chain.postpone = nullptr;
         type* ft = f->type;
         if (!ft) continue;
         type* fe = element_type_of(ft);
@@ -1261,12 +1306,14 @@ int check_type_entry(type* t, object* unit) {
         }
       }
       if (t->is_public) t->corresp.referenced = true;
+      --type_chain.nested;
       break;
     }
     default:
       break;
   }
   type_storage_size(t);
+  if (type_chain.nested == 0 && !type_chain.waiting.empty()) check_waiting_types();
   return ok;
 }
 

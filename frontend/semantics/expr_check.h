@@ -41,6 +41,8 @@ int expr_set_error(expr_node* node);
 int check_constant_entry(constant* c);
 // 1 when the type is valid: its expressions checked and its size computed.
 int check_type_entry(type* t, object* unit);
+// Forgets the types a check that ended half done left waiting.
+void type_chain_reset();
 // A unit's copy of a module's derived type, made by USE (not the module's
 // own type): its components were checked in the module.
 bool derived_type_copied_by_use(const type* t);

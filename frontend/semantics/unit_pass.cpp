@@ -20,8 +20,24 @@
 
 namespace {
 
+// How many units reached along a chain of procedure references are checked
+// one inside the other. A unit reached deeper waits until the outermost of
+// them is done, so that a chain of any length takes no more stack than this
+// many units' checks.
+constexpr int kNestedUnitChecks = 256;
+
+// A unit reached too deep to be checked at once, with what its check would
+// have found where it was reached.
+struct WaitingUnit {
+  scope* unit = nullptr;
+  std::vector<scope*> hosts;      // the scopes installed at the levels below the unit's own
+  std::vector<object*> do_vars;   // the DO loops being examined
+};
+
 struct UnitPassState {
   std::vector<object*> active_do_vars;  // DO variables of the loops being examined
+  int nested_units = 0;                 // units being checked one inside the other
+  std::vector<WaitingUnit> waiting;     // units reached deeper, in the order reached
 };
 UnitPassState pass;
 
@@ -1027,23 +1043,84 @@ void size_shared_result_storage(object* result, entry_description* entries) {
 }
 }  // namespace
 
+namespace {
+// The scope record of a level made to describe a scope for a while, and
+// what it described before.
+struct InstalledScope {
+  int level = 0;
+  bool installed = false;
+  scope_record saved{};
+};
+
+InstalledScope install_scope(int level, scope* s) {
+  InstalledScope i;
+  i.level = level;
+  if (level >= 0 && static_cast<size_t>(level) < symtab.scope_tab.size() && scope_at(level).il_scope != s) {
+    i.saved = scope_at(level);
+    scope_at(level).il_scope = s;
+    object* last = s ? s->objects.get() : nullptr;
+    while (last && last->next) last = last->next;
+    scope_at(level).objects_tail = last;
+    i.installed = true;
+  }
+  return i;
+}
+
+void restore_scope(const InstalledScope& i) {
+  if (i.installed) scope_at(i.level) = i.saved;
+}
+
+// The units that waited, each checked as where it was reached: the scopes
+// of the levels below its own and the DO loops then examined are put back
+// for its check. A unit checked here may make more wait; they follow.
+void check_waiting_units() {
+  for (size_t k = 0; k < pass.waiting.size(); ++k) {
+    WaitingUnit w = std::move(pass.waiting[k]);
+    std::vector<InstalledScope> hosts;
+    for (size_t level = 0; level < w.hosts.size(); ++level)
+      hosts.push_back(install_scope(static_cast<int>(level), w.hosts[level]));
+    std::swap(pass.active_do_vars, w.do_vars);
+    ++pass.nested_units;
+    check_unit(w.unit);
+    --pass.nested_units;
+    std::swap(pass.active_do_vars, w.do_vars);
+    for (auto h = hosts.rbegin(); h != hosts.rend(); ++h) restore_scope(*h);
+  }
+  pass.waiting.clear();
+}
+}  // namespace
+
+void unit_pass_reset() {
+  pass = UnitPassState{};
+  type_chain_reset();
+}
+
+int check_reached_unit(scope* s) {
+  if (!s || (s->header & il_check_mark)) return 1;
+  if (pass.nested_units >= kNestedUnitChecks) {
+    WaitingUnit w;
+    w.unit = s;
+    int level = level_of(s);
+    for (int l = 0; l < level && static_cast<size_t>(l) < symtab.scope_tab.size(); ++l)
+      w.hosts.push_back(scope_at(l).il_scope);
+    w.do_vars = pass.active_do_vars;
+    pass.waiting.push_back(std::move(w));
+    return 1;
+  }
+  ++pass.nested_units;
+  int ok = check_unit(s);
+  --pass.nested_units;
+  if (pass.nested_units == 0) check_waiting_units();
+  return ok;
+}
+
 int check_unit(scope* s) {
   if (!s || (s->header & il_check_mark)) return 1;
   s->header |= il_check_mark;
   object* unit = s->assoc_routine;
 
   // The scope record of the unit's level describes this unit while it is checked.
-  int level = level_of(s);
-  bool installed = false;
-  scope_record saved{};
-  if (level >= 0 && static_cast<size_t>(level) < symtab.scope_tab.size() && scope_at(level).il_scope != s) {
-    saved = scope_at(level);
-    scope_at(level).il_scope = s;
-    object* last = s->objects;
-    while (last && last->next) last = last->next;
-    scope_at(level).objects_tail = last;
-    installed = true;
-  }
+  InstalledScope installed = install_scope(level_of(s), s);
 
   int ok = 1;
   for (type* t : listed(s->types)) {
@@ -1131,7 +1208,7 @@ int check_unit(scope* s) {
     l->association_offset = l->kind == lk_format ? format_number++ : exec_number++;
   }
 
-  if (installed) scope_at(level) = saved;
+  restore_scope(installed);
   return ok;
 }
 

@@ -15,6 +15,12 @@ struct input_output_description;
 
 // Checks one IL scope: its entities, statements and contained units.
 int check_unit(scope* s);
+// Checks the scope of a procedure reached from a reference or declaration:
+// at once, or, deep in a chain of such procedures, once the outermost of
+// the chain is checked (then 1 now).
+int check_reached_unit(scope* s);
+// Forgets the state of a pass that ended half done.
+void unit_pass_reset();
 // Checks one object's declaration (and a program unit's scope); 1 when it
 // passed.
 int check_entity_decl(object* o);
