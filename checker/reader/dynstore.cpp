@@ -61,8 +61,8 @@ locsym* component_of(locsym* s, int32_t& col) {
         find_component(s, reinterpret_cast<const char*>(pstat + q), static_cast<size_t>(e - q), &comp);
     xrefit(s, QB_REF, col);
     if (find == ComponentFind::unknown) return nullptr;
-    if (find != ComponentFind::found) {
-      msg_at(find == ComponentFind::none ? 147 : 120, q);
+    if (int32_t message = component_message(find)) {
+      msg_at(message, q);
       return nullptr;
     }
     tk.stacol = q;

@@ -72,6 +72,11 @@ enum class ComponentFind {
   none,           // part's type is known and has no such component
 };
 ComponentFind find_component(const locsym* part, const char* name, size_t len, locsym** found);
+// The message for what find_component found: 120 for a part that is no
+// structure, 147 for a component its type lacks, 0 for none.
+inline int32_t component_message(ComponentFind find) {
+  return find == ComponentFind::not_structure ? 120 : find == ComponentFind::none ? 147 : 0;
+}
 // After a component of a type not known here, at stacol: passes over its
 // subscripts or substring and every further "%" part with theirs. False
 // when the statement ends inside parentheses.

@@ -217,8 +217,7 @@ int32_t variable_from_current(uint32_t mark) {
         locsym* found = nullptr;
         ComponentFind find = find_component(part, reinterpret_cast<const char*>(pstat + tk.tokbeg),
                                             static_cast<size_t>(tk.toksiz), &found);
-        if (find == ComponentFind::not_structure || find == ComponentFind::none)
-          msg_at(find == ComponentFind::none ? 147 : 120, tk.tokbeg);
+        if (int32_t message = component_message(find)) msg_at(message, tk.tokbeg);
         part = found;
       }
       getokn();

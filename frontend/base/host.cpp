@@ -18,6 +18,7 @@
 #include "frontend/base/link_target.h"
 #include "frontend/base/options.h"
 #include "frontend/base/pools.h"
+#include "frontend/base/standard_descriptors.h"
 
 HostState host{};
 OptionState opt{1, 0, nullptr, true, 0, false};
@@ -511,12 +512,9 @@ FILE* open_output_replacing(const char* path, bool binary, bool update, bool* ca
     // A descriptor open only for reading (a standard output that the run
     // was started with closed, see keep_standard_descriptors_taken) takes
     // no output: it is refused as a closed one is.
-    int fd = -1;
-    int access = fcntl(named, F_GETFL);
-    if (access >= 0 && (access & O_ACCMODE) == O_RDONLY)
-      errno = EBADF;
-    else if (access >= 0)
-      fd = fcntl(named, F_DUPFD_CLOEXEC, 3);
+    int refusal = descriptor_refusal(named, O_WRONLY);
+    int fd = refusal ? -1 : fcntl(named, F_DUPFD_CLOEXEC, 3);
+    if (refusal) errno = refusal;
     FILE* f = fd >= 0 ? fdopen(fd, mode) : nullptr;
     if (!f) {
       int err = errno;

@@ -24,3 +24,11 @@ void keep_standard_descriptors_taken() {
     }
   }
 }
+
+int descriptor_refusal(int fd, int wanted) {
+  int access = fcntl(fd, F_GETFL);
+  if (access < 0) return errno;
+  int mode = access & O_ACCMODE;
+  bool other_way = wanted == O_RDONLY ? mode == O_WRONLY : mode == O_RDONLY;
+  return other_way ? EBADF : 0;
+}

@@ -14,3 +14,9 @@
 // /dev/null that does not open ends the process with status 4 (there is
 // nowhere to say so).
 void keep_standard_descriptors_taken();
+
+// Whether descriptor fd can be used the way wanted (O_RDONLY for reading,
+// O_WRONLY for writing): 0 when it can, else the error to report: that of a
+// closed descriptor, or EBADF for one open only the other way (as a closed
+// standard descriptor is taken above).
+int descriptor_refusal(int fd, int wanted);

@@ -48,12 +48,17 @@ void il_writer_reset(FILE* out, bool module_mode) {
   wr.link_unwritten = false;
 }
 
-// A fault of the graph handed to the writer (never of user input): the run
-// ends with an internal error rather than write a file that reads back wrong.
-[[noreturn]] void il_writer_fault(const char* what) {
-  report_diagnostic("%s", err_pos, sev_internal, {what});
-  exit_with_hook(sev_internal);
+// A graph the writer cannot write as it is: the run ends at the message of
+// that severity rather than write a file that reads back wrong (the fatal
+// exit removes what was written).
+[[noreturn]] void il_writer_stop(int severity, const char* what) {
+  report_diagnostic("%s", err_pos, severity, {what});
+  exit_with_hook(severity);
 }
+
+// A fault of the graph handed to the writer (never of user input): an
+// internal error.
+[[noreturn]] void il_writer_fault(const char* what) { il_writer_stop(sev_internal, what); }
 
 // Hands the buffered bytes to the stream; its errors are looked at when the
 // file is closed.
@@ -375,11 +380,8 @@ bool il_write_graph_whole(FILE* out, il_header* root, bool module_mode) {
 
 void il_write_graph(FILE* out, il_header* root, bool module_mode) {
   if (il_write_graph_whole(out, root, module_mode)) return;
-  // The fault lies in the graph, not at a source line. The fatal exit
-  // removes the file written so far.
-  err_pos = null_pos;
-  report_diagnostic("%s", err_pos, sev_catastrophe, {"IL reference to an entry that was not numbered"});
-  exit_with_hook(sev_catastrophe);
+  err_pos = null_pos;  // the fault lies in the graph, not at a source line
+  il_writer_stop(sev_catastrophe, "IL reference to an entry that was not numbered");
 }
 
 void il_write(il_header* header) {

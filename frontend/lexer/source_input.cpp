@@ -16,6 +16,7 @@
 #include "frontend/base/options.h"
 #include "frontend/base/host.h"
 #include "frontend/base/pools.h"
+#include "frontend/base/standard_descriptors.h"
 #include "frontend/lexer/scanner.h"
 #include "frontend/model/names.h"
 
@@ -450,9 +451,7 @@ void source_push(const char* name, const directory_list* dirs) {
   if (primary && std::strcmp(name, "-") == 0) {
     // A standard input that cannot be read (the run was started with it
     // closed) is no empty source: it does not open.
-    int access = fcntl(STDIN_FILENO, F_GETFL);
-    if (access < 0 || (access & O_ACCMODE) == O_WRONLY)
-      catastrophe_opening(420, name, access < 0 ? errno : EBADF, {name});
+    if (int refusal = descriptor_refusal(STDIN_FILENO, O_RDONLY)) catastrophe_opening(420, name, refusal, {name});
     stream = stdin;
   } else {
     bool drive = ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z')) &&

@@ -179,15 +179,12 @@ expr_node* parse_primary(int min_level) {
       scan_token(after_operand_mode);
       return n;
     }
-    case tok_logical_const: {
-      expr_node* n = literal_node();
-      scan_token(after_operand_mode);
-      return n;
-    }
-    case tok_hollerith: {
+    case tok_hollerith:
       // Taken as the CHARACTER constant of its characters, as older
       // compilers do; a faulty one was reported by the scanner.
       if (token_constant.c.kind == ck_value) warning_at(486, pos);
+      [[fallthrough]];
+    case tok_logical_const: {
       expr_node* n = literal_node();
       scan_token(after_operand_mode);
       return n;
