@@ -91,7 +91,8 @@ int32_t scan_kind_param(bool* failed) {
     }
   } else {
     int failure = 0;
-    value = named_kind_value(text, static_cast<uint32_t>(end - text), &failure);
+    source_pos_record at = m.kind_at ? scan_position_of(m.kind_at) : scan.token_pos;
+    value = named_kind_value(text, static_cast<uint32_t>(end - text), at, &failure);
     if (failure) {
       error_at(305, scan.token_pos);
       *failed = true;

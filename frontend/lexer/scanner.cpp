@@ -78,7 +78,7 @@ bool quiet() { return scan.scan_quiet; }
 void text_clear() {
   scan.token_length = 0;
   token_text[0] = '\0';
-  scan.marks = literal_marks{-1, -1, -1, false, -1, -1, false, -1, 0, -1};
+  scan.marks = literal_marks{-1, -1, -1, false, -1, -1, false, nullptr, -1, 0, -1};
 }
 
 void put(char c) {
@@ -403,6 +403,7 @@ int scan_hollerith() {
 
 // After "_": a kind name or digit string; false when neither follows.
 bool scan_kind(char c, char* next) {
+  scan.marks.kind_at = scan.scan_ptr;
   if (is_letter(c)) {
     scan.marks.kind_start = text_pos();
     scan.marks.kind_is_digits = false;
@@ -506,6 +507,7 @@ int scan_number(uint32_t flags, char c) {
         scan.marks.kind_start = scan.marks.digits_start;
         scan.marks.kind_end = scan.marks.digits_end;
         scan.marks.kind_is_digits = true;
+        scan.marks.kind_at = scan.token_start;
         return scan_character_constant(tok_char_const);
       }
       if (!scan_kind(c, &c)) {
@@ -577,6 +579,7 @@ int scan_name(uint32_t flags, char c) {
         scan.marks.kind_start = 0;
         scan.marks.kind_end = text_pos() - 1;
         scan.marks.kind_is_digits = false;
+        scan.marks.kind_at = scan.token_start;
         return scan_character_constant(tok_char_const);
       }
       continue;

@@ -54,6 +54,7 @@ struct literal_marks {
   bool exponent_is_d;            // the exponent letter was D
   int kind_start, kind_end;      // the kind parameter (after or before "_")
   bool kind_is_digits;           // the kind is a digit string (else a name)
+  const char* kind_at;           // its first character in the statement buffer
   int quote_start;               // the opening quote of a character constant
   char quote_char;               // its quote character
   int quote_end;                 // one past the closing quote

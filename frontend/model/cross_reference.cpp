@@ -25,14 +25,6 @@ XrefState xref;
 
 const char kind_letters[] = {'D', 'M', 'R'};
 
-// The symbol whose identity a line bears: a host link stands for the outer
-// symbol that its path leads to, so that the uses of a host's entity in a
-// contained procedure share the identity of its declaration.
-symbol_entry* line_subject(symbol_entry* s) {
-  for (int i = 0; s->cls == sym_host_link && s->link && i < 64; ++i) s = alias_target(s->link);
-  return s;
-}
-
 void append_number(std::string& out, unsigned long n) {
   char digits[24];
   auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
@@ -42,7 +34,10 @@ void append_number(std::string& out, unsigned long n) {
 void write_line(int kind, symbol_entry* s, source_pos_record pos) {
   FILE* f = driver_options.xref_file;
   if (!f || !s || pos.seq == 0) return;
-  s = line_subject(s);
+  // A host link bears the identity of the outer symbol its path leads to,
+  // so that the uses of a host's entity in a contained procedure share the
+  // identity of its declaration.
+  s = host_path_end(s);
   if (s->name == names.error_name) return;
   if (kind < 0 || kind > 2) kind = xref_reference;
   auto [it, inserted] = xref.identity.try_emplace(s, xref.identity.size() + 1);

@@ -204,6 +204,11 @@ object* entity_object(symbol_entry* s) {
   }
 }
 
+symbol_entry* host_path_end(symbol_entry* s) {
+  for (int i = 0; s && s->cls == sym_host_link && s->link && i < 64; ++i) s = alias_target(s->link);
+  return s;
+}
+
 type* symbol_type(symbol_entry* s) {
   switch (s->cls) {
     case sym_module:

@@ -148,6 +148,11 @@ int name_is_common_block(atom* name);
 // class or when the symbol has no entry.
 object* entity_object(symbol_entry* s);
 type* symbol_type(symbol_entry* s);
+// The symbol that a host link's path leads to: the outer symbol the name
+// denotes, or the path's last link when no outer level declares the name
+// (whose entity is then the type the name will have). A symbol that is no
+// link stands for itself.
+symbol_entry* host_path_end(symbol_entry* s);
 // The IMPLICIT type of a name's first letter at a level (clamped to the live
 // levels), or null when the level has IMPLICIT NONE, implicit typing is off
 // ("-u") or the letter has none.

@@ -478,6 +478,7 @@ int parse_exit_cycle(int stmk) {
     name_pos = scan.token_pos;
     name = construct_name_ref();  // 463 for a name that is no construct name
     label* l = name && name->cls == sym_stmt_label ? static_cast<label*>(name->entity.get()) : nullptr;
+    if (l) xref_note_line(xref_reference, name, name_pos);
     if (l && l->kind != lk_control) error_at(463, name_pos);
     if (!l || l->kind != lk_control) {
       error_at(no_loop_msg, loop.stmt_pos);

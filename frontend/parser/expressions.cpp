@@ -284,6 +284,24 @@ void skip_component_tail() {
   }
 }
 
+// Whether the name stands, as far as the declarations read so far tell,
+// for a CHARACTER variable or array of them: as the unit of a WRITE, an
+// internal file.
+bool names_character_variable(symbol_entry* s) {
+  s = host_path_end(s);
+  if (!s) return false;
+  type* t = nullptr;
+  if (s->cls == sym_variable || s->cls == sym_dummy) {
+    object* o = entity_object(s);
+    if (!o || o->is_constant) return false;
+    t = o->type;
+  } else if (s->cls == sym_undeclared || s->cls == sym_host_link) {
+    t = static_cast<type*>(s->entity.get());  // the type the name will have
+  }
+  if (t && t->type_code == tk_farray) t = t->element_type;
+  return t && t->type_code == tk_fcharacter;
+}
+
 expr_node* parse_designator() {
   source_pos_record pos = scan.token_pos;
   if (scan.cur_token != tok_name) {
@@ -291,8 +309,11 @@ expr_node* parse_designator() {
     return error_at_pos(pos);
   }
   symbol_entry* s = lookup_current_name();
-  xref_note_line(expr_state.next_name_modified ? xref_modification : xref_reference, s, pos);
+  bool modified = expr_state.next_name_modified ||
+                  (expr_state.next_name_internal_file && names_character_variable(s));
+  xref_note_line(modified ? xref_modification : xref_reference, s, pos);
   expr_state.next_name_modified = false;
+  expr_state.next_name_internal_file = false;
   if (!decl_ctx.spec_part_done) settle_prefix_type_of(s);
   scan_token(after_operand_mode);
   expr_node* node;
@@ -788,6 +809,13 @@ bool parse_modified_variable(expr_node** out) {
   expr_state.next_name_modified = true;
   bool ok = parse_variable(out);
   expr_state.next_name_modified = false;
+  return ok;
+}
+
+bool parse_write_unit(expr_node** out) {
+  expr_state.next_name_internal_file = true;
+  bool ok = parse_expression(out);
+  expr_state.next_name_internal_file = false;
   return ok;
 }
 

@@ -21,6 +21,10 @@ struct ExpressionState {
   // bound is noted as modified for the cross-reference, every other as
   // referenced (its subscripts, for one).
   bool next_name_modified;
+  // Set while the unit of a WRITE is read: the first name bound is noted as
+  // modified when it names a CHARACTER variable, an internal file that the
+  // statement writes.
+  bool next_name_internal_file;
 };
 extern ExpressionState expr_state;
 
@@ -41,6 +45,10 @@ bool parse_modified_variable(expr_node** out);
 // one), noted as by parse_modified_variable: naming an active DO variable
 // gives warning 3.
 bool parse_defined_variable(expr_node** out);
+// The unit of a WRITE: an expression whose first name is noted as modified
+// when it names a CHARACTER variable (the internal file the statement
+// writes), as referenced otherwise.
+bool parse_write_unit(expr_node** out);
 // Precedence climbing from the minimum binary level (0 for a whole expression).
 expr_node* parse_expr_prec(int min_level);
 // e {, e}, items may be implied-DOs; true when no item failed.

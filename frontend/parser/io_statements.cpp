@@ -141,7 +141,7 @@ bool parse_io_unit(input_output_description* d, bool suppress, int stmk) {
     return true;
   }
   expr_node* e = nullptr;
-  bool ok = parse_expression(&e);
+  bool ok = stmk == stmk_write ? parse_write_unit(&e) : parse_expression(&e);
   if (!suppress) {
     d->unit_kind = ok ? iou_external : iou_error;
     d->unit_expr = ok ? e : error_expr_node();

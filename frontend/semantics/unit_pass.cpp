@@ -11,6 +11,7 @@
 
 #include "frontend/base/diagnostics.h"
 #include "frontend/model/tokens.h"
+#include "frontend/model/cross_reference.h"
 #include "frontend/model/name_resolution.h"
 #include "frontend/model/names.h"
 #include "frontend/model/symbols.h"
@@ -1212,12 +1213,15 @@ int check_unit(scope* s) {
   return ok;
 }
 
-int32_t named_kind_value(const char* text, uint32_t length, int* failure) {
+int32_t named_kind_value(const char* text, uint32_t length, source_pos_record pos, int* failure) {
   *failure = 1;
   atom* a = nullptr;
   name_hash_lookup(text, length, &a);
   if (!a) return 0;
   symbol_entry* s = resolve_alias_chain(a->first_symbol, symtab.cur_scope);
+  // A use of the name like any other: its cross-reference line and the
+  // referenced marks of the symbol and of its constant.
+  xref_note_use(xref_reference, s, pos);
   if (!s || s->cls != sym_variable || !s->entity) return 0;
   auto* o = static_cast<object*>(s->entity.get());
   if (!o->is_constant || !check_entity_decl(o) || !o->type || o->type->type_code != tk_integer) return 0;

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "frontend/base/source_pos.h"
+
 struct scope;
 struct object;
 struct statement;
@@ -42,4 +44,5 @@ bool depends_on_private_type(object* procedure);
 
 // The value of a named constant used as a kind parameter (*failure set when
 // the name is no such constant); the scanner reads kind parameters through it.
-int32_t named_kind_value(const char* text, uint32_t length, int* failure);
+// The name is referenced at pos, where it stands in the literal.
+int32_t named_kind_value(const char* text, uint32_t length, source_pos_record pos, int* failure);

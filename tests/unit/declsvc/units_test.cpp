@@ -276,13 +276,18 @@ TEST_F(UnitTest, NamedKindValue) {
   o->type = default_integer_type();
   o->is_constant = true;
   o->initializer = int_constant(default_integer_type(), 8);
+  k->flags &= ~symf_referenced;
+  o->corresp.referenced = false;
   int failure = -1;
-  EXPECT_EQ(named_kind_value("DP", 2, &failure), 8);
+  EXPECT_EQ(named_kind_value("DP", 2, source_pos_record{3, 9}, &failure), 8);
   EXPECT_EQ(failure, 0);
+  // The kind of a literal is a use of the constant.
+  EXPECT_TRUE(k->flags & symf_referenced);
+  EXPECT_TRUE(o->corresp.referenced);
   o->is_constant = false;
-  named_kind_value("DP", 2, &failure);
+  named_kind_value("DP", 2, source_pos_record{3, 9}, &failure);
   EXPECT_EQ(failure, 1);
-  named_kind_value("NONE", 4, &failure);
+  named_kind_value("NONE", 4, source_pos_record{3, 9}, &failure);
   EXPECT_EQ(failure, 1);
 }
 
