@@ -284,21 +284,50 @@ void skip_component_tail() {
   }
 }
 
-// Whether the name stands, as far as the declarations read so far tell,
-// for a CHARACTER variable or array of them: as the unit of a WRITE, an
-// internal file.
-bool names_character_variable(symbol_entry* s) {
+// The type of the variable a name stands for, as far as the declarations
+// read so far tell (for a name not yet declared, the type it will have);
+// null when it stands for no variable.
+type* variable_type_now(symbol_entry* s) {
   s = host_path_end(s);
-  if (!s) return false;
-  type* t = nullptr;
+  if (!s) return nullptr;
   if (s->cls == sym_variable || s->cls == sym_dummy) {
     object* o = entity_object(s);
-    if (!o || o->is_constant) return false;
-    t = o->type;
-  } else if (s->cls == sym_undeclared || s->cls == sym_host_link) {
-    t = static_cast<type*>(s->entity.get());  // the type the name will have
+    return o && !o->is_constant ? o->type.get() : nullptr;
   }
-  if (t && t->type_code == tk_farray) t = t->element_type;
+  if (s->cls == sym_undeclared || s->cls == sym_host_link) return static_cast<type*>(s->entity.get());
+  return nullptr;
+}
+
+type* element_type_now(type* t) { return t && t->type_code == tk_farray ? t->element_type.get() : t; }
+
+// Whether the designator that begins with the current name token (of symbol
+// s), read as the unit of a WRITE, is an internal file: of type CHARACTER,
+// the variable itself, an element or a substring of it, or a component
+// reached through "%", whose names are read ahead quietly and the scanner
+// put back.
+bool designates_internal_file(symbol_entry* s) {
+  type* t = variable_type_now(s);
+  if (!t) return false;
+  scan_cursor back = scan_save();
+  int token = scan_token(quiet_mode);
+  for (;;) {
+    while (token == tok_lparen) {
+      skip_paren_group(quiet_mode);
+      token = scan_token(quiet_mode);
+    }
+    if (token != tok_percent) break;
+    type* d = element_type_now(t);
+    t = nullptr;
+    if (!d || d->type_code != tk_derived_type || scan_token(quiet_mode) != tok_name) break;
+    ::atom* name = nullptr;
+    name_hash_lookup(token_text, scan.token_length, &name);
+    for (object* c = d->first_field; c && name; c = c->next)
+      if (c->corresp.name == name) t = c->type;
+    if (!t) break;
+    token = scan_token(quiet_mode);
+  }
+  scan_restore(back);
+  t = element_type_now(t);
   return t && t->type_code == tk_fcharacter;
 }
 
@@ -310,7 +339,7 @@ expr_node* parse_designator() {
   }
   symbol_entry* s = lookup_current_name();
   bool modified = expr_state.next_name_modified ||
-                  (expr_state.next_name_internal_file && names_character_variable(s));
+                  (expr_state.next_name_internal_file && designates_internal_file(s));
   xref_note_line(modified ? xref_modification : xref_reference, s, pos);
   expr_state.next_name_modified = false;
   expr_state.next_name_internal_file = false;

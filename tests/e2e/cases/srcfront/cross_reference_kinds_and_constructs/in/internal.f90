@@ -15,3 +15,14 @@ contains
     write (line, '(i8)') iu
   end subroutine
 end subroutine
+subroutine records(k)
+  type rec
+    character(len=8) :: text
+    integer :: unit
+  end type
+  type(rec) :: r(2)
+  integer :: k
+  r(k)%unit = 6
+  write (r(k)%text(1:4), '(i4)') k
+  write (r(k)%unit, *) r(k)%text
+end subroutine
