@@ -474,14 +474,17 @@ bool open_as_another_output(const char* path, FILE* taking_place_of) {
 }
 
 // True when the stream behind descriptor `named` is the file of an output
-// this run writes beside its place.
+// this run writes beside its place: the place, or the new file itself (the
+// standard error stream once "-S" points it there).
 bool descriptor_is_replacing_output(const struct stat& st) {
   if (!S_ISREG(st.st_mode)) return false;
+  auto same = [&st](const char* path) {
+    struct stat out;
+    return path && stat(path, &out) == 0 && out.st_dev == st.st_dev && out.st_ino == st.st_ino;
+  };
   for (size_t i = 0; i < replacing_count; ++i) {
     const ReplacingOutput& r = replacing[i];
-    struct stat out;
-    if (in_use(r) && stat(r.target, &out) == 0 && out.st_dev == st.st_dev && out.st_ino == st.st_ino)
-      return true;
+    if (in_use(r) && (same(r.target) || same(r.temp))) return true;
   }
   return false;
 }
@@ -513,6 +516,13 @@ FILE* open_output_replacing(const char* path, bool binary, bool update, bool* ca
     // was started with closed, see keep_standard_descriptors_taken) takes
     // no output: it is refused as a closed one is.
     int refusal = descriptor_refusal(named, O_WRONLY);
+    // A standard error that the run was started with closed takes no
+    // output either: what stands in its place takes messages only so as to
+    // lose them. Once "-S" has put a file of the run's own there, it is
+    // that file.
+    if (!refusal && named == STDERR_FILENO && !diagnostics_file &&
+        standard_descriptor_started_closed(STDERR_FILENO))
+      refusal = EBADF;
     int fd = refusal ? -1 : fcntl(named, F_DUPFD_CLOEXEC, 3);
     if (refusal) errno = refusal;
     FILE* f = fd >= 0 ? fdopen(fd, mode) : nullptr;

@@ -20,3 +20,7 @@ void keep_standard_descriptors_taken();
 // closed descriptor, or EBADF for one open only the other way (as a closed
 // standard descriptor is taken above).
 int descriptor_refusal(int fd, int wanted);
+
+// Whether descriptor fd (0, 1 or 2) was closed when the program started, so
+// that what holds the number now is the /dev/null taken in its place above.
+bool standard_descriptor_started_closed(int fd);

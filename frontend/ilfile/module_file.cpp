@@ -44,10 +44,9 @@ std::string module_file_path(const char* dir, const atom* module_name) {
 namespace {
 
 // A module file that would replace a file the run reads, or another file it
-// writes, is refused: the run ends with every earlier file as it was, the IL
-// file's too.
+// writes, is refused as an output named on the command line is: the earlier
+// IL file stays as it was.
 [[noreturn]] void refuse_module_file(const std::string& path, const char* cause) {
-  withhold_outputs();
   il_output_drop();
   catastrophe_naming(msg_cannot_open_module, path.c_str(), cause);
 }
@@ -57,12 +56,10 @@ namespace {
 void module_write(il_header* header, object* module) {
   if (!host.module_dirs.head) catastrophe_here(msg_no_module_dir);
   std::string path = module_file_path(host.module_dirs.head->name, module->corresp.name);
-  // A module file that cannot be written ends the run as any failed write
-  // does: no output is put in place.
-  if (const char* cause = not_regular_cause(path.c_str())) {
-    withhold_outputs();
-    refuse_module_path_not_regular(path, cause);
-  }
+  // A module file that cannot be written, like a missing "-M", ends the run
+  // at a message of its own once the listing and the cross-reference are
+  // closed: they are put in place whole, holding the whole run.
+  if (const char* cause = not_regular_cause(path.c_str())) refuse_module_path_not_regular(path, cause);
   // An output of the run named like the module file would take its place or
   // lose it: it is refused. A module file never replaces a file that the run
   // reads: the source, an INCLUDE file, a module file read on USE.
@@ -77,11 +74,7 @@ void module_write(il_header* header, object* module) {
   // output of the run writes: another module file (a hard or symbolic link
   // between the two), or the standard output that "-o /dev/stdout" writes.
   if (invalid) refuse_module_file(path, "another output of this run writes that file");
-  if (!out) {
-    int err = errno;
-    withhold_outputs();
-    catastrophe_opening(msg_cannot_open_module, path.c_str(), err);
-  }
+  if (!out) catastrophe_opening(msg_cannot_open_module, path.c_str(), errno);
   describe_output(out, "intermediate language", nullptr);
 
   // The copy keeps the header word, so the walk's marks agree with the graph's.

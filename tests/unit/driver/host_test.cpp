@@ -782,8 +782,9 @@ int first_failed_row_in_child(Check check) {
 // descriptor would have refused: the input no read, the output no write (so
 // that a run writing there fails as after a failed write), while the error
 // stream takes every message silently. "/dev/stdout" then names no
-// descriptor open for writing: its output does not open. Another descriptor
-// stays as it was.
+// descriptor open for writing: its output does not open, and neither does
+// one of "/dev/stderr" or "/dev/fd/2", whose messages alone are lost.
+// Another descriptor stays as it was.
 TEST(Host, ClosedStandardDescriptorsAreTakenByFilesThatRefuse) {
   int failed = first_failed_row_in_child([] {
     int kept[2];
@@ -797,6 +798,13 @@ TEST(Host, ClosedStandardDescriptorsAreTakenByFilesThatRefuse) {
     host_reset();
     FILE* stdout_output = open_output_file("/dev/stdout", false, false, &cannot_open, &invalid);
     int refused_errno = errno;
+    bool stderr_cannot_open = false, stderr_invalid = false;
+    FILE* stderr_output =
+        open_output_file("/dev/stderr", false, false, &stderr_cannot_open, &stderr_invalid);
+    int stderr_errno = errno;
+    bool fd2_cannot_open = false, fd2_invalid = false;
+    FILE* fd2_output = open_output_file("/dev/fd/2", false, false, &fd2_cannot_open, &fd2_invalid);
+    int fd2_errno = errno;
     int opened = open("/dev/null", O_RDONLY);
     return std::vector<bool>{
         read(0, &c, 1) == -1 && errno == EBADF,
@@ -805,10 +813,13 @@ TEST(Host, ClosedStandardDescriptorsAreTakenByFilesThatRefuse) {
         opened > 2,
         stdout_output == nullptr && cannot_open && !invalid && refused_errno == EBADF,
         write(kept[1], &c, 1) == 1 && read(kept[0], &back, 1) == 1 && back == 'x',
+        stderr_output == nullptr && stderr_cannot_open && !stderr_invalid && stderr_errno == EBADF,
+        fd2_output == nullptr && fd2_cannot_open && !fd2_invalid && fd2_errno == EBADF,
     };
   });
   EXPECT_EQ(failed, 0) << "1 input readable, 2 output writable, 3 error stream refuses, 4 a new file took "
-                          "a standard number, 5 /dev/stdout opened, 6 another descriptor changed";
+                          "a standard number, 5 /dev/stdout opened, 6 another descriptor changed, "
+                          "7 /dev/stderr opened, 8 /dev/fd/2 opened";
 }
 
 // Standard descriptors that are open are left as they are.

@@ -1,0 +1,7 @@
+module mm
+  include 'k.inc'
+end module mm
+program p
+  use mm
+  print *, k
+end program p

@@ -1,0 +1,3 @@
+program q
+  integer :: unused
+end program q
