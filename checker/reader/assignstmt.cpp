@@ -18,6 +18,7 @@
 #include "checker/base/tokens.h"
 #include "checker/semantics/interfaces.h"
 #include "checker/semantics/locsym.h"
+#include "checker/semantics/samestruct.h"
 #include "checker/semantics/unit_queries.h"
 
 namespace {
@@ -55,6 +56,44 @@ bool is_result_name(const locsym* s) {
 }
 
 bool structured(uint8_t code) { return code == DT_REC || code == DT_TYPE; }
+
+// The definition of a structure or derived type whose components are known
+// here; null for a type of a module that is not in the run, one named
+// before a definition that never came, and one without components (what
+// such a type is in a module of the run that could not see it either).
+const locsym* known_structure(const dtdesc& t) {
+  if (!structured(t.code) || t.tag != 'q' || t.sym == nullptr) return nullptr;
+  const locsym* s = t.sym;
+  if (s->sclass != SC_STRUCT && s->sclass != SC_STRUCT90) return nullptr;
+  if ((s->extra & EXTRA_TYPE_UNDEFINED) != 0 || s->list == nullptr) return nullptr;
+  return s;
+}
+
+// Two definitions of one type: the same symbol, or two symbols that agree
+// component by component of which one may stand for the other: both
+// SEQUENCE types, or one brought in by a USE (a type that comes in under
+// another name, or along another path of modules, is copied apart). Two
+// definitions of this file that differ only in their names are two types.
+bool same_structure(const locsym* a, const locsym* b) {
+  if (a == b) return true;
+  if (samestruct_LL(a, b) == 0) return false;
+  if ((a->attrib & ATTR_SEQUENCE) != 0 && (b->attrib & ATTR_SEQUENCE) != 0) return true;
+  return ((a->attrib | b->attrib) & AT_USE_ASSOC) != 0;
+}
+
+// A structure on either side of an intrinsic assignment: the value takes
+// the variable's type only from the same type. False where either type is
+// not known here, or where an assignment of a module that is not in the
+// run may take the two.
+bool structure_converts(const dtdesc& left, const dtdesc& right) {
+  if (intf_may_come_from_module()) return true;
+  bool ls = structured(left.code), rs = structured(right.code);
+  const locsym* lt = ls ? known_structure(left) : nullptr;
+  const locsym* rt = rs ? known_structure(right) : nullptr;
+  if ((ls && lt == nullptr) || (rs && rt == nullptr)) return true;
+  if (ls && rs) return same_structure(lt, rt);
+  return false;
+}
 
 
 }  // namespace
@@ -109,10 +148,11 @@ void ckassign(const dtdesc& left, const dtdesc& right, bool right_const, int32_t
   int32_t l = left.code, r = right.code;
   if (l == 0 || r == 0) return;
   tk.errcol = col;
-  // Hollerith and typeless values go anywhere; structures are left to
-  // the defined assignments.
-  if (r == 12 || r == 13 || r == 16 || structured(static_cast<uint8_t>(l)) ||
-      structured(static_cast<uint8_t>(r))) {
+  // Hollerith and typeless values go anywhere.
+  if (r == 12 || r == 13 || r == 16) return;
+  // A structure converts to nothing else, nor anything to a structure.
+  if (structured(static_cast<uint8_t>(l)) || structured(static_cast<uint8_t>(r))) {
+    if (!structure_converts(left, right)) errmsg(276, "tt");
     return;
   }
   bool lchar = l == DT_CHAR, rchar = r == DT_CHAR;
