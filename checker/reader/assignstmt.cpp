@@ -144,7 +144,8 @@ int32_t chkTargetInPure(const locsym* sym, int32_t col) { return pure_object_che
 
 int32_t chkAllocObjInPure(const locsym* sym, int32_t col) { return pure_object_check(sym, 815, 816, col); }
 
-void ckassign(const dtdesc& left, const dtdesc& right, bool right_const, int32_t col) {
+void ckassign(const dtdesc& left, const dtdesc& right, bool right_const, int32_t col,
+              int64_t breaches) {
   int32_t l = left.code, r = right.code;
   if (l == 0 || r == 0) return;
   tk.errcol = col;
@@ -152,7 +153,7 @@ void ckassign(const dtdesc& left, const dtdesc& right, bool right_const, int32_t
   if (r == 12 || r == 13 || r == 16) return;
   // A structure converts to nothing else, nor anything to a structure.
   if (structured(static_cast<uint8_t>(l)) || structured(static_cast<uint8_t>(r))) {
-    if (!structure_converts(left, right)) errmsg(276, "tt");
+    if (breaches == errmsg_rule_breaches() && !structure_converts(left, right)) errmsg(276, "tt");
     return;
   }
   bool lchar = l == DT_CHAR, rchar = r == DT_CHAR;
@@ -337,13 +338,14 @@ int32_t shstafun(const StmtCall& c) {
     d->arrspec = nullptr;
   }
   int32_t ecol = tk.stacol;
+  int64_t breaches = errmsg_rule_breaches();
   statfunc_begin();
   uint32_t k = getmeta(ropt.Language == 1 ? 0x8a1u : 0x380cf1u);
   sf_current = fn;
   statfunc_end(sf_dummy_use, sf_dummy_pass);
   sf_restore(saved, count);
   if (k == 0) return skip_statement(), 0;
-  ckassign(fn->type, got_typ, got_con != 0, ecol);
+  ckassign(fn->type, got_typ, got_con != 0, ecol, breaches);
   if (chk_endofline(1) != 0) return skip_statement(), 0;
   return 0;
 }
@@ -395,6 +397,7 @@ int32_t shasm(const StmtCall& c) {
     return skip_statement(), 0;
   getokn();
   int32_t lcol = tk.tokbeg;
+  int64_t breaches = errmsg_rule_breaches();
   varout lv{};
   uint32_t lk = 0;
   rank_functions_begin();
@@ -493,7 +496,7 @@ int32_t shasm(const StmtCall& c) {
   } else {
     // (A result typed only by the IMPLICIT rules may still take the type
     // of its FUNCTION statement's prefix.)
-    if (!(is_result_name(lsym) && (lsym->props & CP_TYPIMP))) ckassign(ltype, rtype, rconst, rcol);
+    if (!(is_result_name(lsym) && (lsym->props & CP_TYPIMP))) ckassign(ltype, rtype, rconst, rcol, breaches);
     // Extents are compared dimension by dimension: not where a dimension
     // may be missing from either side's count.
     if ((lk == EK_ARRAY || lk == EK_SECTION) && lrank_known && rrank_known)
