@@ -38,6 +38,7 @@ void errmsg_reset() {
   ecat = ErrCatalogue{};
   for (auto& t : ecat.errtyp) t.l1 = '@';
   errtxt_pool = nullptr;
+  rule_breaches = 0;
   errhooks = ErrmsgHooks{no_errcol, no_context, yes, no, no};
 }
 

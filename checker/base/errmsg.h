@@ -51,9 +51,8 @@ void errmsg_settle(int32_t slot, bool print);
 void errmsg_capture(std::vector<int32_t>* slots);
 // The number of messages of a broken language rule (type SE, or no type
 // in the message file) raised so far, whether printed or not (held,
-// suppressed, given up): a check that
-// would only repeat what a faulty operand already drew compares it before
-// and after reading the operand.
+// suppressed, given up): a check that would only repeat what a faulty
+// operand already drew compares it before and after reading the operand.
 int64_t errmsg_rule_breaches();
 int supperr(int32_t n, int mark);      // n 0: every message
 void perrlin(int32_t col);

@@ -496,7 +496,8 @@ int32_t shasm(const StmtCall& c) {
   } else {
     // (A result typed only by the IMPLICIT rules may still take the type
     // of its FUNCTION statement's prefix.)
-    if (!(is_result_name(lsym) && (lsym->props & CP_TYPIMP))) ckassign(ltype, rtype, rconst, rcol, breaches);
+    if (!(is_result_name(lsym) && (lsym->props & CP_TYPIMP)))
+      ckassign(ltype, rtype, rconst, rcol, breaches);
     // Extents are compared dimension by dimension: not where a dimension
     // may be missing from either side's count.
     if ((lk == EK_ARRAY || lk == EK_SECTION) && lrank_known && rrank_known)
