@@ -20,6 +20,15 @@ bool yes() { return true; }
 bool no() { return false; }
 
 qlist* errtxt_pool = nullptr;   // pool "errtxt" of the message texts
+int64_t rule_breaches = 0;      // SE messages raised
+
+// A message of type SE, or one the message file gives no type (which is
+// always reported, as those are).
+void count_breach(int32_t n) {
+  if (n < 1 || n > maxerrmsg) return;
+  const errtype& t = ecat.errtyp[n];
+  if ((t.l1 == 'S' && t.l2 == 'E') || t.l1 == '@') ++rule_breaches;
+}
 
 }  // namespace
 
@@ -29,6 +38,7 @@ void errmsg_reset() {
   ecat = ErrCatalogue{};
   for (auto& t : ecat.errtyp) t.l1 = '@';
   errtxt_pool = nullptr;
+  rule_breaches = 0;
   errhooks = ErrmsgHooks{no_errcol, no_context, yes, no, no};
 }
 
@@ -139,6 +149,7 @@ void errmsg_capture(std::vector<int32_t>* slots) { captured = slots; }
 
 int errmsg(int32_t n, const char* inserts) {
   (void)inserts;  // the inserts stay in the insert record; not printed
+  count_breach(n);
   if (!due_now(n)) return 0;
   if (captured != nullptr) {
     int32_t slot = errmsg_hold(n);
@@ -151,11 +162,14 @@ int errmsg(int32_t n, const char* inserts) {
 }
 
 int32_t errmsg_hold(int32_t n) {
+  count_breach(n);
   if (!due_now(n)) return 0;
   int32_t col = errhooks.errcol ? errhooks.errcol() : 0;
   std::string context = context_of(col);
   return out_hold([n, col, context] { print_message(n, col, context); });
 }
+
+int64_t errmsg_rule_breaches() { return rule_breaches; }
 
 void errmsg_settle(int32_t slot, bool print) {
   if (slot > 0) out_settle(slot, print);

@@ -49,6 +49,11 @@ void errmsg_settle(int32_t slot, bool print);
 // While a capture is set, errmsg holds each message it would print and adds
 // its slot to the capture; null ends the capture.
 void errmsg_capture(std::vector<int32_t>* slots);
+// The number of messages of a broken language rule (type SE, or no type
+// in the message file) raised so far, whether printed or not (held,
+// suppressed, given up): a check that would only repeat what a faulty
+// operand already drew compares it before and after reading the operand.
+int64_t errmsg_rule_breaches();
 int supperr(int32_t n, int mark);      // n 0: every message
 void perrlin(int32_t col);
 void initissue();                      // the issue list: nothing kept

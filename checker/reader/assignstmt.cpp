@@ -18,6 +18,7 @@
 #include "checker/base/tokens.h"
 #include "checker/semantics/interfaces.h"
 #include "checker/semantics/locsym.h"
+#include "checker/semantics/samestruct.h"
 #include "checker/semantics/unit_queries.h"
 
 namespace {
@@ -55,6 +56,44 @@ bool is_result_name(const locsym* s) {
 }
 
 bool structured(uint8_t code) { return code == DT_REC || code == DT_TYPE; }
+
+// The definition of a structure or derived type whose components are known
+// here; null for a type of a module that is not in the run, one named
+// before a definition that never came, and one without components (what
+// such a type is in a module of the run that could not see it either).
+const locsym* known_structure(const dtdesc& t) {
+  if (!structured(t.code) || t.tag != 'q' || t.sym == nullptr) return nullptr;
+  const locsym* s = t.sym;
+  if (s->sclass != SC_STRUCT && s->sclass != SC_STRUCT90) return nullptr;
+  if ((s->extra & EXTRA_TYPE_UNDEFINED) != 0 || s->list == nullptr) return nullptr;
+  return s;
+}
+
+// Two definitions of one type: the same symbol, or two symbols that agree
+// component by component of which one may stand for the other: both
+// SEQUENCE types, or one brought in by a USE (a type that comes in under
+// another name, or along another path of modules, is copied apart). Two
+// definitions of this file that differ only in their names are two types.
+bool same_structure(const locsym* a, const locsym* b) {
+  if (a == b) return true;
+  if (samestruct_LL(a, b) == 0) return false;
+  if ((a->attrib & ATTR_SEQUENCE) != 0 && (b->attrib & ATTR_SEQUENCE) != 0) return true;
+  return ((a->attrib | b->attrib) & AT_USE_ASSOC) != 0;
+}
+
+// A structure on either side of an intrinsic assignment: the value takes
+// the variable's type only from the same type. False where either type is
+// not known here, or where an assignment of a module that is not in the
+// run may take the two.
+bool structure_converts(const dtdesc& left, const dtdesc& right) {
+  if (intf_may_come_from_module()) return true;
+  bool ls = structured(left.code), rs = structured(right.code);
+  const locsym* lt = ls ? known_structure(left) : nullptr;
+  const locsym* rt = rs ? known_structure(right) : nullptr;
+  if ((ls && lt == nullptr) || (rs && rt == nullptr)) return true;
+  if (ls && rs) return same_structure(lt, rt);
+  return false;
+}
 
 
 }  // namespace
@@ -105,14 +144,16 @@ int32_t chkTargetInPure(const locsym* sym, int32_t col) { return pure_object_che
 
 int32_t chkAllocObjInPure(const locsym* sym, int32_t col) { return pure_object_check(sym, 815, 816, col); }
 
-void ckassign(const dtdesc& left, const dtdesc& right, bool right_const, int32_t col) {
+void ckassign(const dtdesc& left, const dtdesc& right, bool right_const, int32_t col,
+              int64_t breaches) {
   int32_t l = left.code, r = right.code;
   if (l == 0 || r == 0) return;
   tk.errcol = col;
-  // Hollerith and typeless values go anywhere; structures are left to
-  // the defined assignments.
-  if (r == 12 || r == 13 || r == 16 || structured(static_cast<uint8_t>(l)) ||
-      structured(static_cast<uint8_t>(r))) {
+  // Hollerith and typeless values go anywhere.
+  if (r == 12 || r == 13 || r == 16) return;
+  // A structure converts to nothing else, nor anything to a structure.
+  if (structured(static_cast<uint8_t>(l)) || structured(static_cast<uint8_t>(r))) {
+    if (breaches == errmsg_rule_breaches() && !structure_converts(left, right)) errmsg(276, "tt");
     return;
   }
   bool lchar = l == DT_CHAR, rchar = r == DT_CHAR;
@@ -297,13 +338,14 @@ int32_t shstafun(const StmtCall& c) {
     d->arrspec = nullptr;
   }
   int32_t ecol = tk.stacol;
+  int64_t breaches = errmsg_rule_breaches();
   statfunc_begin();
   uint32_t k = getmeta(ropt.Language == 1 ? 0x8a1u : 0x380cf1u);
   sf_current = fn;
   statfunc_end(sf_dummy_use, sf_dummy_pass);
   sf_restore(saved, count);
   if (k == 0) return skip_statement(), 0;
-  ckassign(fn->type, got_typ, got_con != 0, ecol);
+  ckassign(fn->type, got_typ, got_con != 0, ecol, breaches);
   if (chk_endofline(1) != 0) return skip_statement(), 0;
   return 0;
 }
@@ -355,6 +397,7 @@ int32_t shasm(const StmtCall& c) {
     return skip_statement(), 0;
   getokn();
   int32_t lcol = tk.tokbeg;
+  int64_t breaches = errmsg_rule_breaches();
   varout lv{};
   uint32_t lk = 0;
   rank_functions_begin();
@@ -453,7 +496,8 @@ int32_t shasm(const StmtCall& c) {
   } else {
     // (A result typed only by the IMPLICIT rules may still take the type
     // of its FUNCTION statement's prefix.)
-    if (!(is_result_name(lsym) && (lsym->props & CP_TYPIMP))) ckassign(ltype, rtype, rconst, rcol);
+    if (!(is_result_name(lsym) && (lsym->props & CP_TYPIMP)))
+      ckassign(ltype, rtype, rconst, rcol, breaches);
     // Extents are compared dimension by dimension: not where a dimension
     // may be missing from either side's count.
     if ((lk == EK_ARRAY || lk == EK_SECTION) && lrank_known && rrank_known)

@@ -27,8 +27,12 @@ int32_t shstafun(const StmtCall& c);
 int32_t shptrasm(const StmtCall& c);
 
 // Compares the types and lengths of the two sides of an assignment and
-// reports at col: 161, 162, 276, 105.
-void ckassign(const dtdesc& left, const dtdesc& right, bool right_const, int32_t col);
+// reports at col: 161, 162, 276, 105. A structure on either side is
+// compared only when breaches is the count of errmsg_rule_breaches still
+// (taken before the sides were read): the type of a side that drew a
+// message of its own stands in for one not known.
+void ckassign(const dtdesc& left, const dtdesc& right, bool right_const, int32_t col,
+              int64_t breaches);
 // The shapes of the two sides: a dimension whose extents are both known and
 // differ gives 538 at col (once). Sides of different ranks are not compared.
 void ckassign_extents(const std::vector<int32_t>& left, const std::vector<int32_t>& right,

@@ -828,6 +828,7 @@ bool structure_constructor(locsym* type) {
   for (;;) {
     int32_t col = tk.stacol;
     while (pstat[col] == ' ') ++col;
+    int64_t breaches = errmsg_rule_breaches();
     if (getmeta(value_kinds) == 0) return false;
     if (got_sym != nullptr && got_arrsecdims > 0) flaguse(got_sym, QB_REF, col);
     if (known) {
@@ -835,7 +836,7 @@ bool structure_constructor(locsym* type) {
         msg_at(7, col);
         return false;
       }
-      if (field->sym != nullptr) ckassign(field->sym->type, got_typ, got_con != 0, col);
+      if (field->sym != nullptr) ckassign(field->sym->type, got_typ, got_con != 0, col, breaches);
       field = field->next;
     }
     getokn();

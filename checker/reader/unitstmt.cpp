@@ -513,6 +513,9 @@ void shuse() {
     msg_at(731, col);
     return skip_statement();
   }
+  // A module that used one not in the run may give what that one gives.
+  if (block->unknown_use && Status.scope_level >= 1 && Status.scope_level <= MAX_SCOPES)
+    Scope[Status.scope_level].unknown_module = true;
   locsym* m = getsym(name, len, 1, 0);
   if (m == nullptr) {
     msg_at(609, col);

@@ -474,17 +474,20 @@ int32_t intf_applied_usrasm(const dtdesc& ltype, const dtdesc& rtype, const locs
   bool wanted = (lrank != rrank && rrank != 0) || structured(ltype) || structured(rtype) ||
                 ((getdtusg(l) & getdtusg(r)) == 0 && !is_same_dtclass(l, r));
   if (!wanted) return 0;
-  const UsrOpRec* u = nullptr;
-  for (int32_t level = Status.scope_level; level >= 1 && u == nullptr; --level) {
+  // The assignments of every level from the current one outwards: an
+  // interface of a contained procedure extends its host's, it does not
+  // hide it.
+  std::vector<const UsrOpRec*> records;
+  for (int32_t level = Status.scope_level; level >= 1; --level) {
     if (!level_valid(level)) continue;
     for (const UsrOpRec* a = intfs.level[level].usrops; a != nullptr; a = a->next) {
       if (a->kind == IK_ASSIGNMENT) {
-        u = a;
+        records.push_back(a);
         break;
       }
     }
   }
-  if (u == nullptr) return 0;
+  if (records.empty()) return 0;
   // One side against a signature's operand: -1 when it cannot take it.
   auto side = [](const dtdesc& t, const locsym* st, int32_t glo, int32_t rank,
                  const OpOperand& o) -> int32_t {
@@ -506,16 +509,17 @@ int32_t intf_applied_usrasm(const dtdesc& ltype, const dtdesc& rtype, const locs
     return rank == o.rank ? s + 2 : s;
   };
   const OpSignature* best = nullptr;
+  const UsrOpRec* u = nullptr;
   int32_t best_sum = -1;
-  for (const OpSignature* s = u->first; s != nullptr; s = s->next) {
-    int32_t a = side(ltype, lstruct, lglo, lrank, s->opd[0]);
-    int32_t b = side(rtype, rstruct, rglo, rrank, s->opd[1]);
-    if (a < 0 || b < 0) continue;
-    if (a == 30 && b == 30) {
-      best = s;
-      break;
+  for (const UsrOpRec* rec : records) {
+    for (const OpSignature* s = rec->first; s != nullptr; s = s->next) {
+      int32_t a = side(ltype, lstruct, lglo, lrank, s->opd[0]);
+      int32_t b = side(rtype, rstruct, rglo, rrank, s->opd[1]);
+      if (a < 0 || b < 0) continue;
+      if (a + b > best_sum) best = s, u = rec, best_sum = a + b;
+      if (a == 30 && b == 30) break;
     }
-    if (a + b > best_sum) best = s, best_sum = a + b;
+    if (best_sum == 60) break;
   }
   if (best == nullptr) return 0;
   if (u->generic != nullptr) {

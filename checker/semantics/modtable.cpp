@@ -633,6 +633,7 @@ void modtbl_copy_entities_to() {
     }
     modtbl.tail = block;
   }
+  if (Scope[1].unknown_module) block->unknown_use = true;
   BlockUses& uses = lazy.blocks[block];
   for (locsym* s = Scope[1].head; s != nullptr; s = s->snext) {
     // A name of the level that the module does not export hides the same

@@ -23,6 +23,9 @@ struct OpSignature;
 struct modblock {
   locsym* entry;         // the module's own entry (owns itself)
   int32_t defprivate;    // the module's default access is PRIVATE
+  bool unknown_use;      // the module USEs a module that is not in the run
+                         // (itself or through the modules it uses): what it
+                         // gives may come from there too
   UsrOpRec* usrasm;      // the defined assignment, null when none
   UsrOpRec* usrop_head;  // defined operators in the order they were met
   UsrOpRec* usrop_tail;

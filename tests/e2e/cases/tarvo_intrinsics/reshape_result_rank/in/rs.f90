@@ -14,3 +14,11 @@ subroutine r(m, v)
   print *, size(reshape(v, shape(m))), size(reshape(v, (/ 2, 6 /)))
   print *, size(cshift(reshape(v, shape(m)), 1))
 end subroutine r
+subroutine ru(x)
+  use lost
+  implicit none
+  real, intent(in) :: x(12)
+  real :: a2(3, 4)
+  a2 = reshape(x, (/ f(1) /))
+  print *, a2
+end subroutine ru

@@ -17,3 +17,14 @@ read (5, *) y%zz
 read (5, *, iostat=y%i) y%a(1)
 inquire (5, iostat=t%i)
 end
+subroutine chain
+type inner
+  integer :: k
+end type
+type outer
+  type(inner) :: q
+end type
+type(outer) :: y
+read (5, *) y%q%zz
+read (5, *) y%q%k
+end
