@@ -187,8 +187,25 @@ bool find_word(const char* lower, const char* upper, int32_t& offset, int32_t& c
   return false;
 }
 
-const char* rlink_of(const locsym* s) {
-  if (s != nullptr && (s->squal == SQ_STATFUN || s->squal == 7)) return "fint";
+// The program-unit symbol of a scope level (1 to the current one), or null.
+const locsym* unit_of_level(int32_t level) {
+  if (Scope == nullptr || level < 1 || level > MAX_SCOPES || level > Status.scope_level) return nullptr;
+  return Scope[level].unitsym;
+}
+
+// The unit being read is a procedure contained in a module or in another
+// unit: the reader gives it a level of its own below its host's (an
+// interface body, nested too, gets no routine item).
+bool contained_unit() {
+  return Status.interface != 2 && unit_of_level(Status.scope_level - 1) != nullptr;
+}
+
+// "fint" for a statement function and a contained procedure. A contained
+// procedure's symbol is given its qualifier (7) only at the end of the
+// unit, long after its routine item is begun, so where the unit lies
+// decides.
+const char* rlink_of(const locsym* s, bool contained) {
+  if (contained || (s != nullptr && (s->squal == SQ_STATFUN || s->squal == 7))) return "fint";
   return "f90";
 }
 
@@ -210,8 +227,8 @@ const char* rkind_of(const locsym* s) {
 
 // The name of the module whose contained procedure is being read, or null.
 const char* enclosing_module() {
-  if (Status.scope_level < 2 || Scope == nullptr) return nullptr;
-  const locsym* host = Scope[1].unitsym;
+  if (Status.scope_level < 2) return nullptr;
+  const locsym* host = unit_of_level(1);
   return host != nullptr && host->sclass == SC_MODULE ? host->name : nullptr;
 }
 
@@ -308,7 +325,7 @@ void CTVX_UnitStart(const char* name, int32_t kind) {
         static_cast<int>(first->col + 1));
     n->rloc = true;
   }
-  out("rlink %s\n", rlink_of(prgnam));
+  out("rlink %s\n", rlink_of(prgnam, contained_unit()));
   out("rkind %s\n", rkind_of(prgnam));
   tvxstate.functionStarted = true;
 }

@@ -122,7 +122,69 @@ TEST_F(TvxTest, UnitInAModuleIsNamedAfterItsModule) {
   start("S");
   CTVX_FinishRoutine();
   ScopeOne[1].unitsym = nullptr;
-  EXPECT_EQ(body(), "\nro#1 MODA::S\nrlink f90\nrkind fext\nrbody st#0\n");
+  EXPECT_EQ(body(), "\nro#1 MODA::S\nrlink fint\nrkind fext\nrbody st#0\n");
+}
+
+// A procedure contained in a module or in another unit is linked "fint"
+// from its first line on, while its symbol has no qualifier yet (it gets
+// one at the end of the unit); a unit of the first level and an interface
+// body, nested too, are linked "f90".
+TEST_F(TvxTest, ContainedProceduresAreLinkedFint) {
+  char modname[] = "MODA", progname[] = "MAIN", subname[] = "OUTER";
+  locsym mod{}, prog{}, sub{};
+  mod.name = modname;
+  mod.sclass = SC_MODULE;
+  prog.name = progname;
+  prog.sclass = SC_PROG;
+  sub.name = subname;
+  sub.sclass = SC_SUB;
+  struct Row {
+    locsym* level1;
+    locsym* level2;
+    int32_t level, interface;
+    const char* line;  // the ro# line after the id
+    const char* rlink;
+  };
+  const Row rows[] = {
+      {nullptr, nullptr, 1, 0, "R1", "f90"},      // an external unit
+      {&mod, nullptr, 2, 0, "MODA::R2", "fint"},  // a module procedure
+      {&prog, nullptr, 2, 0, "R3", "fint"},       // an internal procedure
+      {&mod, &sub, 3, 0, "MODA::R4", "fint"},     // inside a module procedure
+      {&prog, nullptr, 2, 2, "R5", "f90"},        // an interface body
+  };
+  Scope = ScopeOne;
+  std::string want;
+  int32_t id = 0;
+  for (const Row& r : rows) {
+    ScopeOne[1].unitsym = r.level1;
+    ScopeOne[2].unitsym = r.level2;
+    Status.scope_level = r.level;
+    Status.interface = r.interface;
+    std::string name = "R" + std::to_string(++id);
+    start(name.c_str());
+    CTVX_FinishRoutine();
+    want += "\nro#" + std::to_string(id) + " " + r.line + "\nrlink " + r.rlink + "\nrkind fext\nrbody st#0\n";
+  }
+  ScopeOne[1].unitsym = nullptr;
+  ScopeOne[2].unitsym = nullptr;
+  Status.interface = 0;
+  EXPECT_EQ(body(), want);
+}
+
+// The item that a statement opens for a unit without one (the first
+// executable statement) is linked by the same rule.
+TEST_F(TvxTest, ItemOpenedByAStatementOfAContainedProcedureIsLinkedFint) {
+  char progname[] = "MAIN";
+  locsym prog{};
+  prog.name = progname;
+  prog.sclass = SC_PROG;
+  Scope = ScopeOne;
+  ScopeOne[1].unitsym = &prog;
+  Status.scope_level = 2;
+  CTVX_GenRSTART(1, 4, 3);
+  CTVX_FinishRoutine();
+  ScopeOne[1].unitsym = nullptr;
+  EXPECT_EQ(body(), "\nro#1 S\nrlink fint\nrkind fext\nrloc so#1 4 3\nrstart so#1 4 3\nrbody st#0\n");
 }
 
 TEST_F(TvxTest, NothingIsWrittenOutsideTheLocalPass) {
