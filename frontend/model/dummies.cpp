@@ -247,15 +247,16 @@ void declare_alt_return_dummy(int n, source_pos_record pos, entry_description* e
   add_to_dummy_list(o, entry);
 }
 
-void declare_result_variable(symbol_entry* s, name_pos_record* result_name, entry_description* entry) {
+void declare_result_variable(symbol_entry* s, name_pos_record* result_name, entry_description* entry,
+                             source_pos_record name_pos) {
   int cur = symtab.cur_scope;
   scope* unit = current_unit_scope();
   object* routine = entry ? entry->assoc_routine : (unit ? unit->assoc_routine : nullptr);
   if (!routine || !unit) return;
   symbol_entry* function = routine->symbol;
-  name_pos_record n = result_name ? *result_name
-                                  : name_pos_record{function ? function->name : nullptr,
-                                                    function ? function->decl_position : current_statement_pos};
+  // Without RESULT the result stands where the statement names the function:
+  // the function's symbol may date from an earlier reference in the host.
+  name_pos_record n = result_name ? *result_name : name_pos_record{function ? function->name : nullptr, name_pos};
   int msg = 0;
   if (s && s->level == cur && is_dummy_argument(s))
     msg = 19;

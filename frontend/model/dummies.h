@@ -30,8 +30,10 @@ object* new_dummy_object(symbol_entry* s, type* t);
 void declare_dummy_argument(symbol_entry* s, name_pos_record* name, entry_description* entry);
 // The n-th (from 1) "*" dummy of a list.
 void declare_alt_return_dummy(int n, source_pos_record pos, entry_description* entry);
-// The function result: result_name is the RESULT name or null.
-void declare_result_variable(symbol_entry* s, name_pos_record* result_name, entry_description* entry);
+// The function result: result_name is the RESULT name or null for the
+// function's own name, which its FUNCTION or ENTRY statement names at name_pos.
+void declare_result_variable(symbol_entry* s, name_pos_record* result_name, entry_description* entry,
+                             source_pos_record name_pos);
 param_type* add_param_type(object* dummy, object* routine);
 // Called with the statement-function level already pushed.
 symbol_entry* declare_stmt_function(symbol_entry* s, name_pos_record* name);

@@ -391,7 +391,7 @@ int declare_subprogram_header(bool is_function, bool is_entry, type* result_type
   // Function result.
   if (is_function) {
     if (scan.cur_token == tok_eos) {
-      declare_result_variable(visible_symbol(routine_name), nullptr, entry);
+      declare_result_variable(visible_symbol(routine_name), nullptr, entry, n.pos);
     } else {
       if (scan.cur_token != tok_result) {
         syntax_error(230);
@@ -424,7 +424,7 @@ int declare_subprogram_header(bool is_function, bool is_entry, type* result_type
         error_at(112, r.pos, {name_text(r.name)});
         symbol_set_class(here, sym_undeclared);
       }
-      declare_result_variable(here, &r, entry);
+      declare_result_variable(here, &r, entry, n.pos);
       if (!is_entry && s && routine_name && r.name && !symbol_at_level(routine_name, symtab.cur_scope)) {
         // Inside the function its name stands for the function itself (the
         // result has a name of its own): a link to the routine's symbol.

@@ -107,7 +107,7 @@ TEST_F(DummyTest, EntryDummyReusedFromTheMainList) {
 
 TEST_F(DummyTest, EntryResultSharesStorageWithTheMainResult) {
   symbol_entry* f = open_function("F", default_real_type());
-  declare_result_variable(nullptr, nullptr, nullptr);
+  declare_result_variable(nullptr, nullptr, nullptr, here);
   scope* unit = scope_at(1).il_scope;
   object* main_result = unit->function_result_var;
   ASSERT_NE(main_result, nullptr);
@@ -118,7 +118,7 @@ TEST_F(DummyTest, EntryResultSharesStorageWithTheMainResult) {
   declare_function(nullptr, &e, double_precision_type(), true);
   entry_description* entry = unit->entries;
   name_pos_record r = np("R");
-  declare_result_variable(nullptr, &r, entry);
+  declare_result_variable(nullptr, &r, entry, here);
   object* entry_result = entry->function_result_var;
   ASSERT_NE(entry_result, nullptr);
   EXPECT_EQ(entry_result->type, double_precision_type());
@@ -132,11 +132,11 @@ TEST_F(DummyTest, EntryResultSharesStorageWithTheMainResult) {
 
 TEST_F(DummyTest, ResultNameEqualToTheEntryName) {
   open_function("F", default_real_type());
-  declare_result_variable(nullptr, nullptr, nullptr);
+  declare_result_variable(nullptr, nullptr, nullptr, here);
   name_pos_record e = np("E");
   declare_function(nullptr, &e, nullptr, true);
   name_pos_record r = np("E");
-  declare_result_variable(nullptr, &r, scope_at(1).il_scope->entries);
+  declare_result_variable(nullptr, &r, scope_at(1).il_scope->entries, here);
   EXPECT_EQ(count(messages(), "result-name must not be the same as entry-name"), 1);
 }
 

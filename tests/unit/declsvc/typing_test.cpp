@@ -125,7 +125,7 @@ TEST_F(TypingTest, DummyProcedureTypedAfterItsImplicitType) {
 
 TEST_F(TypingTest, FunctionResultVariableCarriesTheTypeToTheFunction) {
   symbol_entry* f = open_function("F", unknown_type());
-  declare_result_variable(nullptr, nullptr, nullptr);
+  declare_result_variable(nullptr, nullptr, nullptr, here);
   symbol_entry* result = at_level("F", 1);
   ASSERT_NE(result, nullptr);
   EXPECT_EQ(result->cls, sym_variable);
