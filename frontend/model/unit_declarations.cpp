@@ -159,6 +159,12 @@ symbol_entry* finish_subprogram(SubprogramPlan& p, int cls, type* result, name_p
   }
   symbol_entry* s = p.symbol;
   object* o;
+  // The statement declares the procedure where it names it, whatever
+  // mentioned the name first (a reference in the host or an earlier
+  // procedure, PUBLIC or PRIVATE, MODULE PROCEDURE): its symbol and routine
+  // object stand there. A dummy procedure stays where the dummy argument
+  // list declares it; its interface body only describes it.
+  if (!p.dummy_procedure) s->decl_position = name->pos;
   if (p.dummy_procedure) {
     o = static_cast<object*>(s->entity.get());
     symbol_set_class(s, cls == sym_external_subroutine || cls == sym_internal_subroutine ? sym_dummy_subroutine
@@ -175,9 +181,8 @@ symbol_entry* finish_subprogram(SubprogramPlan& p, int cls, type* result, name_p
     o = p.reused;
     s->entity = o;
     set_entry_position(o, s);
-    // A procedure named by MODULE PROCEDURE before its definition: it stands
-    // where it is defined, and in its host's list like any other.
-    o->corresp.decl_position = name->pos;
+    // A procedure named by MODULE PROCEDURE before its definition stands in
+    // its host's list like any other.
     if ((cls == sym_internal_subroutine || cls == sym_internal_function) && !unit_has_entity(o, L))
       unit_add_entity(o, L);
     if (!o->type || o->type->type_code != tk_routine)

@@ -324,6 +324,93 @@ TEST_F(UnitTest, ModuleProcedureDefinedAfterItsInterface) {
   }
 }
 
+// MODULE M, where a procedure's name is first mentioned on line 3, then
+// CONTAINS and the SUBROUTINE, FUNCTION or ENTRY statement that names the
+// procedure on line 8: the procedure's symbol and routine object stand at
+// that statement, as they do when nothing mentioned the name before.
+enum first_mention : int {
+  mention_none,
+  mention_reference,         // a reference from an earlier module procedure: a host link
+  mention_access,            // PUBLIC :: name, an undeclared name
+  mention_module_procedure,  // MODULE PROCEDURE name in an interface block
+};
+
+struct FirstMentionCase {
+  const char* label;
+  first_mention how;
+  int statement;  // 0 SUBROUTINE, 1 FUNCTION, 2 ENTRY of FUNCTION H
+};
+
+TEST_F(UnitTest, ProcedureStandsWhereItsStatementNamesIt) {
+  constexpr source_pos_record first{3, 12};
+  constexpr source_pos_record defined{8, 20};
+  const FirstMentionCase cases[] = {
+      {"SUBROUTINE, no earlier mention", mention_none, 0},
+      {"SUBROUTINE after a reference", mention_reference, 0},
+      {"SUBROUTINE after PUBLIC", mention_access, 0},
+      {"SUBROUTINE after MODULE PROCEDURE", mention_module_procedure, 0},
+      {"FUNCTION, no earlier mention", mention_none, 1},
+      {"FUNCTION after a reference", mention_reference, 1},
+      {"FUNCTION after PUBLIC", mention_access, 1},
+      {"FUNCTION after MODULE PROCEDURE", mention_module_procedure, 1},
+      {"ENTRY after a reference", mention_reference, 2},
+      {"ENTRY after PUBLIC", mention_access, 2},
+  };
+  for (const FirstMentionCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    start(false);
+    block_stack_reset();
+    scope_push(sk_unit);
+    name_pos_record m = np("M");
+    declare_module(&m);
+    switch (c.how) {
+      case mention_none:
+        break;
+      case mention_reference: {
+        open_subroutine("USER");
+        symbol_entry* ref = lookup_name(name("P"), first);
+        ref->flags |= symf_proc_ref | (c.statement == 0 ? symf_called : 0u);
+        close_unit();
+        ASSERT_NE(at_level("P", 1), nullptr);
+        EXPECT_EQ(at_level("P", 1)->cls, sym_host_link);
+        break;
+      }
+      case mention_access:
+        symbol_create(sym_undeclared, name("P"), first, 1)->flags |= symf_public;
+        break;
+      case mention_module_procedure: {
+        name_pos_record g = np("G", {2, 13});
+        symbol_entry* gs = declare_interface_name(nullptr, &g);
+        scope_set_interface(static_cast<interface*>(gs->entity.get()), 1);
+        name_pos_record p = np("P", first);
+        declare_module_procedure_name(nullptr, &p);
+        scope_set_interface(nullptr, 1);
+        break;
+      }
+    }
+    symbol_entry* def = nullptr;
+    if (c.statement == 0) {
+      def = open_subroutine("P", defined);
+    } else if (c.statement == 1) {
+      def = open_function("P", default_integer_type(), defined);
+    } else {
+      open_function("H", default_integer_type(), {7, 20});
+      name_pos_record e = np("P", defined);
+      def = declare_function(at_level("P", 1), &e, default_integer_type(), true);
+    }
+    ASSERT_NE(def, nullptr);
+    EXPECT_EQ(def->level, 1);
+    EXPECT_EQ(def->decl_position.seq, defined.seq);
+    EXPECT_EQ(def->decl_position.column, defined.column);
+    auto* routine = static_cast<object*>(def->entity.get());
+    ASSERT_NE(routine, nullptr);
+    EXPECT_EQ(routine->corresp.decl_position.seq, defined.seq);
+    EXPECT_EQ(routine->corresp.decl_position.column, defined.column);
+    EXPECT_EQ(routine->storage_class, sc_internal);
+    EXPECT_EQ(messages(), "");
+  }
+}
+
 TEST_F(UnitTest, ModuleProcedureNameOfAnotherKind) {
   scope_push(sk_unit);
   name_pos_record m = np("M");
