@@ -71,6 +71,48 @@ constexpr InquiryRow inquiry_rows[] = {
 #include "checker/semantics/inquiries.def"
 };
 
+// How a generic of resultkinds.def types its result and further arguments.
+enum KindResult : uint8_t { RK_ARG, RK_CPART };
+enum KindOthers : uint8_t { RO_SAME, RO_ANY, RO_ROW };
+struct KindRule {
+  std::string_view generic;  // the generic name
+  KindResult result;         // how the result takes the first argument's kind
+  KindOthers others;         // how the further arguments are typed
+};
+constexpr KindRule kind_rules[] = {
+#define RESULT_KIND(generic, result, others) {#generic, RK_##result, RO_##others},
+#include "checker/semantics/resultkinds.def"
+};
+
+// The rule of the specific's generic, or null when its row's types stand.
+const KindRule* kind_rule(const intrin_spec* spec) {
+  std::string_view generic = generic_part(spec);
+  for (const KindRule& r : kind_rules)
+    if (r.generic == generic) return &r;
+  return nullptr;
+}
+
+// The type classes whose kinds a rule carries over.
+bool kinded_class(int tclass) {
+  return tclass == TC_INTEGER || tclass == TC_LOGICAL || tclass == TC_REAL || tclass == TC_COMPLEX;
+}
+int class_of(uint8_t code) { return getdtname(changeinftyp(code)); }
+
+// The data-type code of class tclass with the kind of the type code: the
+// code itself when it is of that class; between real and complex, the
+// type of the same kind (a complex type holds two reals of its kind: COMPLEX*16
+// and REAL*8 on every target, the Cray one included). 0 when there is none.
+uint8_t code_of_kind(uint8_t code, int tclass) {
+  code = changeinftyp(code);
+  if (getdtname(code) == tclass) return code;
+  static constexpr uint8_t pairs[][2] = {{DT_R4, DT_C8}, {DT_R8, DT_C16}, {DT_R16, DT_C32}};
+  for (const auto& p : pairs) {
+    if (tclass == TC_REAL && code == p[1]) return p[0];
+    if (tclass == TC_COMPLEX && code == p[0]) return p[1];
+  }
+  return 0;
+}
+
 bool is_logical(const dtdesc& t) { return getdtname(t.code) == TC_LOGICAL; }
 bool is_complex(const dtdesc& t) { return getdtname(t.code) == TC_COMPLEX; }
 bool is_real(const dtdesc& t) { return getdtname(t.code) == TC_REAL; }
@@ -306,6 +348,17 @@ int32_t intrin_get_dumarg_datatype(int32_t report, int32_t pos, const actarg* li
       break;
     default: break;
   }
+  // Arguments whose kind the first argument's sets (ATAN2, MAX, SIGN...),
+  // or any kind of the row's class (NEAREST's S): a first argument of a
+  // kind the dialect has no row of chose a row of another kind.
+  const KindRule* rule = kind_rule(spec);
+  const int eclass = getdtname(expected->code);
+  if (rule != nullptr && kinded_class(eclass)) {
+    if (rule->others == RO_SAME && first != nullptr && class_of(first->type.code) == eclass)
+      *expected = first->type;
+    else if (rule->others == RO_ANY && class_of(a->type.code) == eclass)
+      *expected = a->type;
+  }
   return 1;
 }
 
@@ -404,6 +457,43 @@ int32_t intrin_check_misc(const intrin_spec* spec, const actarg* list, const act
   return 1;
 }
 
+// A known constant KIND argument (by its keyword's place in the row) gives
+// an integer, logical, real or complex result the type of that kind; a DIM
+// at that place does not. 1 when it did.
+static bool kind_argument_type(const actarg* list, const intrin_spec* spec, dtdesc* ret) {
+  int32_t pos = -1;
+  for (int32_t i = 0; spec->keywords != nullptr && spec->keywords[i].keyword != nullptr; ++i)
+    if (std::strcmp(spec->keywords[i].keyword, "KIND") == 0) pos = i;
+  const actarg* k = pos >= 0 ? get_arg_from_actlist(list, pos) : nullptr;
+  int32_t tclass = getdtname(ret->code);
+  if (k == nullptr || !k->valok || getdtstore(k->type.code) != 1 ||
+      getdtname(k->type.code) != TC_INTEGER || !kinded_class(tclass))
+    return false;
+  int32_t kind = k->value.i;
+  int32_t code = kind > 0 ? adjust_dt_with_kind(tclass, kind) : 0;
+  if (code <= 0) return false;
+  ret->code = static_cast<uint8_t>(code);
+  ret->kind = static_cast<uint8_t>(kind);
+  return true;
+}
+
+// The result of a generic of resultkinds.def: the row's result class with
+// the kind of the first argument's type arg (REAL: only of a complex
+// argument, in Fortran 90). A first argument of another class than the
+// row's (after message 292) leaves the row's result.
+static void follow_argument_kind(const intrin_spec* spec, const dtdesc& arg, dtdesc* ret) {
+  const KindRule* rule = kind_rule(spec);
+  if (rule == nullptr) return;
+  const int aclass = class_of(arg.code);
+  if (rule->result == RK_CPART && (f77() || aclass != TC_COMPLEX)) return;
+  const int rclass = getdtname(ret->code);
+  if (!kinded_class(rclass) || aclass != class_of(spec->argtype)) return;
+  uint8_t code = code_of_kind(arg.code, rclass);
+  if (code == 0) return;
+  ret->code = code;
+  ret->kind = arg.kind;
+}
+
 void intrin_set_ret_datatype(const actarg* list, const intrin_spec* spec, dtdesc* ret) {
   const actarg* first = get_arg_from_actlist(list, 0);
   const actarg* second = get_arg_from_actlist(list, 1);
@@ -414,22 +504,13 @@ void intrin_set_ret_datatype(const actarg* list, const intrin_spec* spec, dtdesc
       if (ropt.compiler & (0x4000u | 0x10u)) *ret = type_of(DT_I8);
       else if (ropt.compiler & 0x20000u) *ret = type_of(DT_I4);
       return;
-    case 13: case 53: case 54: case 61: case 62: case 63: case 80: {
-      // Only a KIND argument changes the type; a DIM at that place does not.
-      int32_t tclass = getdtname(ret->code);
-      int32_t kind = 0;
-      if (second != nullptr && keyword_is(spec, 1, "KIND") && second->valok &&
-          getdtstore(second->type.code) == 1 && getdtname(second->type.code) == TC_INTEGER &&
-          (tclass == TC_INTEGER || tclass == TC_REAL)) {
-        kind = second->value.i;
-        int32_t code = kind > 0 ? adjust_dt_with_kind(tclass, kind) : 0;
-        if (code > 0) {
-          ret->code = static_cast<uint8_t>(code);
-          ret->kind = static_cast<uint8_t>(kind);
-        }
-      }
+    case 13: case 18:
+      // The conversions: a KIND argument, else the generic's rule below.
+      if (kind_argument_type(list, spec, ret)) return;
+      break;
+    case 53: case 54: case 61: case 62: case 63: case 80:
+      kind_argument_type(list, spec, ret);
       return;
-    }
     case 20: case 27: case 29: case 33: case 38: case 41: case 42: case 43: case 55: case 56:
       if (first != nullptr) *ret = first->type;
       return;
@@ -453,6 +534,7 @@ void intrin_set_ret_datatype(const actarg* list, const intrin_spec* spec, dtdesc
       return;
     default: break;
   }
+  if (first != nullptr) follow_argument_kind(spec, first->type, ret);
   // Results of any type follow the first argument (MAXVAL, SUM, NULL...).
   if (spec->rettype == 0 && !isIntrinsicSub(cls) && first != nullptr) {
     *ret = first->type;

@@ -11,6 +11,7 @@
 #include "checker/base/cmmdline.h"
 #include "checker/base/services.h"
 #include "checker/semantics/intrinsics.h"
+#include "checker/semantics/kinds.h"
 #include "checker/semantics/locsym.h"
 
 namespace {
@@ -335,6 +336,144 @@ TEST_F(IntrinsicTables, KeywordsOfMaxAndMin) {
       EXPECT_NE(s->keywords[i].flags & KW_OPTIONAL, 0u);
     }
     EXPECT_EQ(s->keywords[9].keyword, nullptr);
+  }
+}
+
+// Every generic whose result takes its kind from the first argument is a
+// generic of the tables (a misspelt row would apply to nothing).
+TEST_F(IntrinsicTables, ResultKindRowsNameGenerics) {
+  const char* const names[] = {
+#define RESULT_KIND(generic, result, others) #generic,
+#include "checker/semantics/resultkinds.def"
+  };
+  for (const char* n : names) EXPECT_NE(findgeneric(n, nullptr), nullptr) << n;
+}
+
+// A reference to the generic name with a first argument of type t0 and, when
+// t1 is not 0, a second of type t1 at position pos1 (a known constant value1
+// when kind is set): the specific its first argument chooses, as the
+// argument-list reader does, in *cur. False when there is none.
+bool refer(const char* name, uint8_t t0, uint8_t t1, int32_t pos1, int32_t value1, actarg (&args)[2],
+           const intrin_generic** g, const intrin_spec* const** cur) {
+  *g = findgeneric(name, nullptr);
+  *cur = *g != nullptr ? intrin_find_specific(*g) : nullptr;
+  if (*cur == nullptr) return false;
+  args[0] = actarg{};
+  args[1] = actarg{};
+  args[0].type.code = t0;
+  args[0].type.tag = 'p';
+  args[0].present = 1;
+  if (t1 != 0) {
+    args[1].position = pos1;
+    args[1].type.code = t1;
+    args[1].type.tag = 'p';
+    args[1].present = 1;
+    args[1].valok = args[1].con = value1 != 0;
+    args[1].value.i = value1;
+    args[0].next = &args[1];
+  }
+  dtdesc expected{};
+  return intrin_get_dumarg_datatype(0, 0, args, &args[0], *g, cur, &expected) == 1;
+}
+
+// The default types of the ANSI and most vendor dialects.
+void standard_defaults() {
+  defdtypes[TC_LOGICAL] = 2;
+  defdtypes[TC_INTEGER] = 4;
+  defdtypes[TC_REAL] = 5;
+  defdtypes[TC_COMPLEX] = 7;
+  defdtypes[TC_DOUBLE] = 6;
+  defdtypes[TC_DCOMPLEX] = 8;
+}
+
+// The result type of a reference whose arguments are of the given types (a
+// KIND argument by keyword, a known constant). Data-type codes: 2
+// LOGICAL*4, 3 INTEGER*2, 4 INTEGER*4, 5 REAL*4, 6 REAL*8, 7 COMPLEX*8, 8
+// COMPLEX*16, 9 REAL*16, 11 LOGICAL*1, 17 INTEGER*8, 23 COMPLEX*32, 25
+// INTEGER*1.
+TEST_F(IntrinsicTables, ResultKindFollowsTheArgument) {
+  struct Case {
+    const char* name;
+    uint32_t compiler;
+    int32_t language;
+    uint8_t arg0, arg1;  // argument types (0: no second argument)
+    int32_t kind;        // a KIND argument's value (0: none)
+    uint8_t result;
+  };
+  const Case cases[] = {
+      // ANSI Fortran 90 has rows of the default kinds only.
+      {"ABS", 4096, 2, 8, 0, 0, 6},       {"ABS", 4096, 2, 23, 0, 0, 9},
+      {"AIMAG", 4096, 2, 8, 0, 0, 6},     {"CONJG", 4096, 2, 8, 0, 0, 8},
+      {"SQRT", 4096, 2, 23, 0, 0, 23},    {"ATAN2", 4096, 2, 9, 9, 0, 9},
+      {"MAX", 4096, 2, 9, 9, 0, 9},       {"HUGE", 4096, 2, 17, 0, 0, 17},
+      {"IAND", 4096, 2, 17, 17, 0, 17},   {"ISHFT", 4096, 2, 25, 4, 0, 25},
+      {"NOT", 4096, 2, 3, 0, 0, 3},       {"BIT_SIZE", 4096, 2, 17, 0, 0, 17},
+      {"ABS", 4096, 2, 5, 0, 0, 5},       {"ABS", 4096, 2, 7, 0, 0, 5},
+      // REAL of a complex argument has its kind in Fortran 90, where the
+      // vendor's row of COMPLEX*16 says REAL*4; Fortran 77 keeps the row.
+      {"REAL", 8, 2, 8, 0, 0, 6},         {"REAL", 8, 1, 8, 0, 0, 5},
+      {"REAL", 4096, 2, 23, 0, 0, 9},     {"REAL", 4096, 2, 6, 0, 0, 5},
+      {"REAL", 4096, 2, 4, 0, 0, 5},      {"REAL", 4096, 2, 8, 0, 4, 5},
+      // A KIND argument, of the conversions of every class.
+      {"CMPLX", 4096, 2, 6, 0, 8, 8},     {"CMPLX", 4096, 2, 5, 0, 8, 8},
+      {"INT", 4096, 2, 6, 0, 8, 17},      {"LOGICAL", 4096, 2, 2, 0, 1, 11},
+      {"AINT", 4096, 2, 6, 0, 4, 5},      {"CMPLX", 4096, 2, 6, 6, 0, 7},
+      // Specific names keep their rows' types.
+      {"CDABS", 8, 2, 7, 0, 0, 6},        {"DREAL", 8, 2, 7, 0, 0, 6},
+      {"DIMAG", 8, 2, 7, 0, 0, 6},        {"CABS", 8, 2, 8, 0, 0, 5},
+      {"DABS", 8, 2, 5, 0, 0, 6},         {"DBLE", 8, 2, 8, 0, 0, 6},
+  };
+  const int32_t saved_sizemode = Sizemode;
+  Sizemode = 8;  // the kind tables of the ANSI and most vendor dialects
+  kinds_reset();
+  standard_defaults();
+  for (const Case& c : cases) {
+    ropt.compiler = c.compiler;
+    ropt.Language = c.language;
+    // The KIND argument at its keyword's place in the first specific.
+    const intrin_spec* const* first_spec = intrin_lookup(c.name);
+    ASSERT_NE(first_spec, nullptr) << c.name;
+    int32_t pos = 1;
+    for (int32_t i = 0; c.kind != 0 && (*first_spec)->keywords[i].keyword != nullptr; ++i)
+      if (std::strcmp((*first_spec)->keywords[i].keyword, "KIND") == 0) pos = i;
+    actarg args[2];
+    const intrin_generic* g = nullptr;
+    const intrin_spec* const* cur = nullptr;
+    ASSERT_TRUE(refer(c.name, c.arg0, c.kind != 0 ? 4 : c.arg1, pos, c.kind, args, &g, &cur)) << c.name;
+    dtdesc ret{};
+    intrin_set_ret_datatype(args, *cur, &ret);
+    EXPECT_EQ(ret.code, c.result) << c.name << " of " << int(c.arg0) << " under " << c.compiler
+                                  << " in language " << c.language;
+  }
+  Sizemode = saved_sizemode;
+  kinds_reset();
+}
+
+// The further arguments of MAX, ATAN2, SIGN... have the first argument's
+// type whatever row it chose; NEAREST's S is of any REAL kind; the others
+// keep their class rules (SCALE's I is a default INTEGER).
+TEST_F(IntrinsicTables, FurtherArgumentsFollowTheFirst) {
+  struct Case {
+    const char* name;
+    uint8_t arg0, arg1;
+    uint8_t expected;  // the type expected of the second argument
+  };
+  const Case cases[] = {
+      {"MAX", 9, 5, 9},     {"MIN", 9, 9, 9},      {"ATAN2", 9, 5, 9}, {"SIGN", 9, 6, 9},
+      {"DIM", 9, 9, 9},     {"MOD", 9, 9, 9},      {"NEAREST", 6, 5, 5}, {"NEAREST", 9, 6, 6},
+      {"SCALE", 9, 4, 4},   {"ATAN2", 6, 5, 6},    {"MAX", 5, 6, 5},
+  };
+  standard_defaults();
+  ropt.compiler = 4096;
+  ropt.Language = 2;
+  for (const Case& c : cases) {
+    actarg args[2];
+    const intrin_generic* g = nullptr;
+    const intrin_spec* const* cur = nullptr;
+    ASSERT_TRUE(refer(c.name, c.arg0, c.arg1, 1, 0, args, &g, &cur)) << c.name;
+    dtdesc expected{};
+    ASSERT_EQ(intrin_get_dumarg_datatype(0, 1, args, &args[1], g, &cur, &expected), 1) << c.name;
+    EXPECT_EQ(expected.code, c.expected) << c.name << " of " << int(c.arg0) << ", " << int(c.arg1);
   }
 }
 

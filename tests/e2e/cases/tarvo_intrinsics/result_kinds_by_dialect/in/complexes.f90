@@ -1,0 +1,48 @@
+! Intrinsics whose result's kind follows a COMPLEX argument of kind KK or
+! a KIND argument; OO is another kind. Lines 12-40: every result has kind
+! KK. Lines 41-47 mix kinds.
+subroutine complexes(z, w, zv, zm, x, zo, xo, l)
+  implicit none
+  integer, parameter :: k = KK, ko = OO
+  complex(k), intent(inout) :: z, w, zv(3), zm(3, 3)
+  real(k), intent(inout) :: x
+  complex(ko), intent(inout) :: zo
+  real(ko), intent(inout) :: xo
+  logical, intent(in) :: l
+  x = max(x, real(z))
+  x = max(x, aimag(z))
+  x = max(x, abs(z))
+  x = atan2(aimag(z), real(z))
+  x = max(x, abs(cmplx(x, x, k)))
+  x = max(x, abs(cmplx(x, kind=k)))
+  x = max(x, abs(cmplx(xo, x, k)))
+  x = max(x, real(z, k))
+  x = max(x, real(zo, kind=k))
+  x = max(x, abs(sum(zv)))
+  x = max(x, real(dot_product(zv, zv)))
+  x = max(x, aimag(product(zv)))
+  x = max(x, abs(conjg(z)))
+  w = merge(z, conjg(z), l)
+  w = merge(z, sqrt(z), l)
+  w = merge(z, exp(z), l)
+  w = merge(z, log(z), l)
+  w = merge(z, sin(z), l)
+  w = merge(z, cos(z), l)
+  w = merge(z, cmplx(x, x, k), l)
+  w = merge(z, cmplx(xo, kind=k), l)
+  w = merge(z, cmplx(zo, kind=k), l)
+  w = merge(z, sum(zv), l)
+  w = merge(z, product(zv), l)
+  w = merge(z, dot_product(zv, zv), l)
+  zv = merge(zv, matmul(zm, zv), l)
+  zv = merge(zv, sum(zm, dim=1), l)
+  zv = merge(zv, conjg(zv), l)
+  zm = merge(zm, transpose(zm), l)
+  x = max(x, abs(zo))
+  x = max(xo, abs(z))
+  x = max(x, real(zo))
+  x = max(x, abs(cmplx(x, x)))
+  w = merge(z, zo, l)
+  w = merge(z, cmplx(x), l)
+  x = max(x, dble(z))
+end subroutine complexes
