@@ -49,24 +49,14 @@ const sigset_t& ending_signals() {
 // the process; the preprocessor gets them back as the run found them.
 constexpr int write_signals[] = {SIGPIPE, SIGXFSZ};
 
-// Holds the ending signals back while it lives, so that the handler never
-// sees a new file that is made but not yet recorded in its unit, or a name
-// that is being forgotten.
-class HeldSignals {
- public:
-  HeldSignals() { sigprocmask(SIG_BLOCK, &ending_signals(), &previous_); }
-  ~HeldSignals() {
-    int err = errno;
-    sigprocmask(SIG_SETMASK, &previous_, nullptr);
-    errno = err;
-  }
-  const sigset_t& previous() const { return previous_; }
-  HeldSignals(const HeldSignals&) = delete;
-  HeldSignals& operator=(const HeldSignals&) = delete;
-
- private:
-  sigset_t previous_;
-};
+// From the first output put in place to the end of the process, the ending
+// signals wait: a run whose outputs are new ends with its own status, never
+// by a signal that would say they were left as they were.
+void hold_signals_to_end() {
+  if (flio.signals_held_to_end) return;
+  block_run_signals(&flio.mask_before_end);
+  flio.signals_held_to_end = true;
+}
 
 // The write signals that the run ignores and was not started ignoring.
 sigset_t write_signals_ignored;
@@ -112,7 +102,7 @@ int make_temp(std::string& path) {
 
 // Removes the new file that open_beside made and no unit has taken.
 void forget_pending_temp() {
-  HeldSignals held;
+  SignalsHeld held;
   if (flio.pending_temp == nullptr) return;
   ::unlink(flio.pending_temp);
   std::free(flio.pending_temp);
@@ -147,7 +137,7 @@ FILE* open_beside(const std::string& name, const char* fmode, std::string& targe
   int fd;
   {
     // Recorded as it is made, until the unit takes it (keep_new_file).
-    HeldSignals held;
+    SignalsHeld held;
     fd = ::mkstemp(fresh.data());
     if (fd < 0) return nullptr;
     flio.pending_temp = ::strdup(fresh.c_str());
@@ -188,7 +178,7 @@ void keep_new_file(fileunit& u, const std::string& target, const std::string& te
   qlist* pool = flio_pool();
   char* t = qstore(pool, target);
   char* n = qstore(pool, temp);
-  HeldSignals held;
+  SignalsHeld held;
   u.target = t;
   u.temp = n;
   std::free(flio.pending_temp);
@@ -242,7 +232,7 @@ void restore_signals_for_child() {
 void drop_new_file(fileunit& u, bool remove = true) {
   if (u.temp == nullptr) return;
   int err = errno;
-  HeldSignals held;
+  SignalsHeld held;
   if (remove) ::unlink(u.temp);
   qfree(u.temp);
   qfree(u.target);
@@ -253,7 +243,7 @@ void drop_new_file(fileunit& u, bool remove = true) {
 // Removes the preprocessor's files of the source being read, if any, and
 // forgets their names.
 void forget_cpp_temps() {
-  HeldSignals held;
+  SignalsHeld held;
   for (char*& name : flio.cpp_temps) {
     if (name == nullptr) continue;
     ::unlink(name);
@@ -273,7 +263,7 @@ void free_held_output(HeldOutput& h) {
 // Removes the new files of the outputs that wait to be put in place and
 // forgets them: the files they were to replace stay as they were.
 void forget_held_outputs() {
-  HeldSignals held;
+  SignalsHeld held;
   for (HeldOutput& h : flio.held) {
     if (h.temp == nullptr) continue;
     ::unlink(h.temp);
@@ -289,7 +279,7 @@ bool hold_new_file(fileunit& u) {
     char* temp = ::strdup(u.temp);
     char* target = ::strdup(u.target);
     char* name = ::strdup(u.name);
-    HeldSignals held;
+    SignalsHeld held;
     h = HeldOutput{temp, target, name};
     drop_new_file(u, false);
     return true;
@@ -302,9 +292,9 @@ bool hold_new_file(fileunit& u) {
 // that fails it stops and returns that output's name, errno telling why (its
 // row and those after it still wait); else null.
 const char* place_held_outputs() {
-  HeldSignals held;
   for (HeldOutput& h : flio.held) {
     if (h.temp == nullptr) continue;
+    hold_signals_to_end();
     if (::rename(h.temp, h.target) != 0) return h.name;
     free_held_output(h);
   }
@@ -438,6 +428,10 @@ void flio_reset() {
   flio.cppargs.clear();
   flio.stdout_unit = 0;
   flio.stdout_name.clear();
+  flio.stdout_redirected = false;
+  flio.stdout_incidental = false;
+  if (flio.signals_held_to_end) sigprocmask(SIG_SETMASK, &flio.mask_before_end, nullptr);
+  flio.signals_held_to_end = false;
 }
 
 void flio_remove_temporaries() {
@@ -522,6 +516,7 @@ bool redirect_stdout(const char* name) {
     return false;
   }
   std::clearerr(stdout);
+  flio.stdout_redirected = true;
   fileunit& u = flio.units[flio.stdout_unit];
   drop_new_file(u);
   qfree(u.name);
@@ -649,7 +644,7 @@ int cppopn(const char* source) {
   std::string outname, diagname;
   {
     // Recorded as they are made, so that an ending signal removes them.
-    HeldSignals held;
+    SignalsHeld held;
     outname = vtmpnam();
     flio.cpp_temps[0] = ::strdup(outname.c_str());
     diagname = vtmpnam();
@@ -676,7 +671,7 @@ int cppopn(const char* source) {
     // The preprocessor leads a process group of its own, so that an ending
     // signal can end it with whatever it starts (a compiler driver runs
     // the preprocessor proper as its child) before its files are removed.
-    HeldSignals held;
+    SignalsHeld held;
     pid = ::fork();
     if (pid > 0) {
       ::setpgid(pid, pid);
@@ -685,7 +680,7 @@ int cppopn(const char* source) {
     if (pid == 0) {
       ::setpgid(0, 0);
       restore_signals_for_child();
-      sigprocmask(SIG_SETMASK, &held.previous(), nullptr);
+      sigprocmask(SIG_SETMASK, &held.previous, nullptr);
     }
   }
   if (pid == 0) {
@@ -710,7 +705,7 @@ int cppopn(const char* source) {
     while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
     }
     {
-      HeldSignals held;
+      SignalsHeld held;
       flio.cpp_child = 0;
     }
     int status = 0;
@@ -845,6 +840,7 @@ int iwrite(int unit, const void* buf, int size) {
         p += done;
         left -= done;
         if (left > 0) std::clearerr(u.fp);
+        if (left > 0 && unit == flio.stdout_unit && !stdout_writes_count()) break;  // lost there
       }
       return size;
     }
@@ -910,6 +906,12 @@ int64_t itell(int unit) {
 void iclose(int unit) {
   fileunit& u = open_unit(unit, "iclose");
   if (u.kind != FK_TEXT && u.kind != FK_BINARY && u.kind != FK_BITS) interr("iclose");
+  if (unit == flio.stdout_unit && !stdout_writes_count()) {
+    std::fflush(u.fp);  // what it takes; the rest is lost there
+    flio.stdout_unit = 0;
+    release_unit(u);
+    return;
+  }
   if (u.kind == FK_BITS) bits_flush_partial(u, u.name);
   int rc;
   // What was written and could not reach the file (a full disk shows only
@@ -937,7 +939,7 @@ void iclose(int unit) {
     u.fp = nullptr;  // closed: a fatal end removes its new file
     if (const InputFile* include = include_named_by(u.target)) refuse_include_output(u.name, *include);
     if (!hold_new_file(u)) interr("iclose");
-  } else if (replacing && ::rename(u.temp, u.target) != 0) {
+  } else if (replacing && (hold_signals_to_end(), ::rename(u.temp, u.target) != 0)) {
     u.fp = nullptr;
     u.failed = true;
     drop_new_file(u);
@@ -956,6 +958,10 @@ void iabandon(int unit) {
   if (unit == flio.stdout_unit) flio.stdout_unit = 0;
   release_unit(u);
 }
+
+void istdoutincidental() { flio.stdout_incidental = true; }
+
+bool stdout_writes_count() { return flio.stdout_redirected || !flio.stdout_incidental; }
 
 void iholdplacing() { flio.hold_placing = true; }
 
