@@ -125,6 +125,16 @@ FILE* open_beside(const std::string& name, const char* fmode, std::string& targe
   if (there && !S_ISREG(st.st_mode)) return std::fopen(name.c_str(), fmode);
   std::string to = output_link_target(name);
   if (to.empty()) return nullptr;  // a looping link (errno ELOOP)
+  // The file and its new file are kept by their whole paths, so that a run
+  // that changes its folder later (-Z curdir=) still puts the file in place.
+  if (to[0] != '/') {
+    std::string here;
+    if (char* cwd = ::getcwd(nullptr, 0)) {
+      here = cwd;
+      std::free(cwd);
+    }
+    if (!here.empty()) to = (here.back() == '/' ? here : here + "/") + to;
+  }
   mode_t mode;
   if (there) {
     mode = st.st_mode & 07777;
