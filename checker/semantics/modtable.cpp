@@ -446,6 +446,40 @@ bool has_member_list(int32_t sc) {
   return sc == SC_COM || sc == SC_NML || sc == SC_STRUCT || sc == SC_STRUCT90;
 }
 
+// Appends at tail, in pool, the node of the copy of the member, object or
+// component that the node at of a symbol of class sc holds: a COMMON member
+// points at the copy of its block (holder) and is left out when it has no
+// copy; a component takes the holder's owner and, with cut_link, loses the
+// link to the record it was reached through.
+void append_listed(int32_t sc, const void* at, locsym* copy, locsym* holder, qlist* pool, void**& tail,
+                   bool cut_link) {
+  void** next = nullptr;
+  if (sc == SC_COM) {
+    if (copy == nullptr) return;
+    copy->link = holder;
+    ComMember* c = qnew<ComMember>(pool);
+    c->sym = copy;
+    c->line = static_cast<const ComMember*>(at)->line;
+    *tail = c;
+    next = reinterpret_cast<void**>(&c->next);
+  } else if (sc == SC_NML) {
+    NmlMember* c = qnew<NmlMember>(pool);
+    c->sym = copy;
+    *tail = c;
+    next = reinterpret_cast<void**>(&c->next);
+  } else {
+    FieldNode* c = qnew<FieldNode>(pool);
+    c->sym = copy;
+    if (copy != nullptr) {
+      copy->owner = holder->owner;
+      if (cut_link) copy->link = nullptr;
+    }
+    *tail = c;
+    next = reinterpret_cast<void**>(&c->next);
+  }
+  tail = next;
+}
+
 // Copies root (a symbol from step start, a structure type from step
 // type_start) into the table with everything it refers to, depth first
 // on a stack of its own; returns root's entry, or null.
@@ -570,33 +604,11 @@ locsym* copy_into_table(locsym* root, modblock* block, CopyFrame::Step first) {
           call(listed_symbol(sym->sclass, f.at), CopyFrame::start);
         }
         break;
-      case CopyFrame::member_copied: {
-        locsym* me = ended;
-        if (sym->sclass == SC_COM) {
-          if (me != nullptr) {
-            me->link = f.e;
-            ComMember* c = mod_new<ComMember>();
-            c->sym = me;
-            c->line = static_cast<const ComMember*>(f.at)->line;
-            *f.tail = c;
-            f.tail = reinterpret_cast<void**>(&c->next);
-          }
-        } else if (sym->sclass == SC_NML) {
-          NmlMember* c = mod_new<NmlMember>();
-          c->sym = me;
-          *f.tail = c;
-          f.tail = reinterpret_cast<void**>(&c->next);
-        } else {
-          FieldNode* c = mod_new<FieldNode>();
-          c->sym = me;
-          if (me != nullptr) me->owner = f.e->owner;
-          *f.tail = c;
-          f.tail = reinterpret_cast<void**>(&c->next);
-        }
+      case CopyFrame::member_copied:
+        append_listed(sym->sclass, f.at, ended, f.e, module_pool(), f.tail, false);
         f.at = next_listed(sym->sclass, f.at);
         f.step = CopyFrame::members;
         break;
-      }
       case CopyFrame::after_members:
         if (is_data_class(sym->sclass)) f.e->arrspec = copy_dims(sym->arrspec, module_pool());
         if ((sym->props & CP_PTRBASED) && sym->link != nullptr)
@@ -953,36 +965,11 @@ locsym* copy_from_table(UseFrame root) {
           call(listed_symbol(entry->sclass, f.at), UseFrame::start);
         }
         break;
-      case UseFrame::member_copied: {
-        locsym* ml = ended;
-        if (entry->sclass == SC_COM) {
-          if (ml != nullptr) {
-            ml->link = f.local;
-            ComMember* c = qnew<ComMember>(f.pool);
-            c->sym = ml;
-            c->line = static_cast<const ComMember*>(f.at)->line;
-            *f.tail = c;
-            f.tail = reinterpret_cast<void**>(&c->next);
-          }
-        } else if (entry->sclass == SC_NML) {
-          NmlMember* c = qnew<NmlMember>(f.pool);
-          c->sym = ml;
-          *f.tail = c;
-          f.tail = reinterpret_cast<void**>(&c->next);
-        } else {
-          FieldNode* c = qnew<FieldNode>(f.pool);
-          c->sym = ml;
-          if (ml != nullptr) {
-            ml->owner = f.local->owner;
-            ml->link = nullptr;
-          }
-          *f.tail = c;
-          f.tail = reinterpret_cast<void**>(&c->next);
-        }
+      case UseFrame::member_copied:
+        append_listed(entry->sclass, f.at, ended, f.local, f.pool, f.tail, true);
         f.at = next_listed(entry->sclass, f.at);
         f.step = UseFrame::members;
         break;
-      }
       case UseFrame::after_members: {
         locsym* local = f.local;
         if ((entry->props & CP_PTRBASED) && entry->link != nullptr)
