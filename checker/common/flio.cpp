@@ -49,13 +49,16 @@ const sigset_t& ending_signals() {
 // the process; the preprocessor gets them back as the run found them.
 constexpr int write_signals[] = {SIGPIPE, SIGXFSZ};
 
-// From the first output put in place to the end of the process, the ending
-// signals wait: a run whose outputs are new ends with its own status, never
-// by a signal that would say they were left as they were.
-void hold_signals_to_end() {
-  if (flio.signals_held_to_end) return;
-  block_run_signals(&flio.mask_before_end);
-  flio.signals_held_to_end = true;
+// Renames an output's new file over its place; false, with errno, when that
+// fails. From the first output put in place to the end of the process the
+// ending signals wait: a run whose outputs are new ends with its own status,
+// never by a signal that would say they were left as they were.
+bool put_in_place(const char* temp, const char* target) {
+  if (!flio.signals_held_to_end) {
+    block_run_signals(&flio.mask_before_end);
+    flio.signals_held_to_end = true;
+  }
+  return ::rename(temp, target) == 0;
 }
 
 // The write signals that the run ignores and was not started ignoring.
@@ -304,8 +307,7 @@ bool hold_new_file(fileunit& u) {
 const char* place_held_outputs() {
   for (HeldOutput& h : flio.held) {
     if (h.temp == nullptr) continue;
-    hold_signals_to_end();
-    if (::rename(h.temp, h.target) != 0) return h.name;
+    if (!put_in_place(h.temp, h.target)) return h.name;
     free_held_output(h);
   }
   return nullptr;
@@ -949,7 +951,7 @@ void iclose(int unit) {
     u.fp = nullptr;  // closed: a fatal end removes its new file
     if (const InputFile* include = include_named_by(u.target)) refuse_include_output(u.name, *include);
     if (!hold_new_file(u)) interr("iclose");
-  } else if (replacing && (hold_signals_to_end(), ::rename(u.temp, u.target) != 0)) {
+  } else if (replacing && !put_in_place(u.temp, u.target)) {
     u.fp = nullptr;
     u.failed = true;
     drop_new_file(u);
