@@ -401,12 +401,25 @@ uint32_t modtbl_copy_usage_to(const locsym* sym) {
 
 namespace {
 
+// The frames of a copy that runs depth first on a stack of its own: a step
+// that needs another copy calls it (its frame is pushed, and the caller's
+// frame may move) and goes on, once that frame has finished, at a step that
+// takes its result.
+template <class Frame>
+struct CopyStack {
+  std::vector<Frame> frames;
+  locsym* ended = nullptr;  // the result of the frame that finished last
+  void call(const Frame& f) { frames.push_back(f); }
+  void finish(locsym* result) {
+    ended = result;
+    frames.pop_back();
+  }
+};
+
 // One copy in progress on the stack of copy_into_table: a symbol copied
 // with what it refers to, or a structure type that the type of an entry
-// names. Each step that needs another copy first pushes a frame for it
-// and goes on, once that frame has ended, at the step that takes its
-// result; so a chain of types of any length, each naming the next through
-// a component, costs no stack of the program.
+// names. A chain of types of any length, each naming the next through a
+// component, costs no stack of the program.
 struct CopyFrame {
   enum Step : uint8_t {
     type_start,     // a structure type: copied unless copied or being copied
@@ -484,53 +497,47 @@ void append_listed(int32_t sc, const void* at, locsym* copy, locsym* holder, qli
 // type_start) into the table with everything it refers to, depth first
 // on a stack of its own; returns root's entry, or null.
 locsym* copy_into_table(locsym* root, modblock* block, CopyFrame::Step first) {
-  std::vector<CopyFrame> stack;
-  stack.push_back(CopyFrame{root, first});
-  locsym* ended = nullptr;  // the entry of the frame that ended last
-  auto finish = [&](locsym* result) {
-    ended = result;
-    stack.pop_back();
-  };
-  // The caller's frame must not be used after a call: the stack may move.
-  auto call = [&](locsym* s, CopyFrame::Step step) { stack.push_back(CopyFrame{s, step}); };
-  while (!stack.empty()) {
-    CopyFrame& f = stack.back();
+  CopyStack<CopyFrame> st;
+  st.call(CopyFrame{root, first});
+  while (!st.frames.empty()) {
+    CopyFrame& f = st.frames.back();
     locsym* sym = f.sym;
     switch (f.step) {
       case CopyFrame::type_start:
         if (sym == nullptr) {
-          finish(nullptr);
+          st.finish(nullptr);
         } else if (sym->modcopy != nullptr) {
-          finish(static_cast<locsym*>(sym->modcopy));
+          st.finish(static_cast<locsym*>(sym->modcopy));
         } else if (sym->extra & EXTRA_VISIT_STRUCT) {
-          finish(nullptr);  // a type that leads back to itself
+          st.finish(nullptr);  // a type that leads back to itself
         } else {
           sym->extra |= EXTRA_VISIT_STRUCT;
           f.step = CopyFrame::type_end;
-          call(sym, CopyFrame::start);
+          st.call(CopyFrame{sym, CopyFrame::start});
         }
         break;
       case CopyFrame::type_end:
         sym->extra &= ~EXTRA_VISIT_STRUCT;
-        finish(ended);
+        st.finish(st.ended);
         break;
       case CopyFrame::start: {
         if (sym == nullptr || block == nullptr) {
-          finish(nullptr);
+          st.finish(nullptr);
           break;
         }
         bool field = sym->squal == SQ_STRUCTFLD;
         if (field && sym->sclass == SC_UNK) sym->sclass = sym->type.code == DT_TYPE ? SC_REC90 : SC_VAR;
         if (sym->sclass < 1 || sym->sclass > 19) {
-          finish(nullptr);
+          st.finish(nullptr);
         } else if (!field && sym->modcopy != nullptr) {
-          finish(static_cast<locsym*>(sym->modcopy));
+          st.finish(static_cast<locsym*>(sym->modcopy));
         } else if (sym->extra & EXTRA_VISIT_TO) {
-          finish(nullptr);  // a cycle
+          st.finish(nullptr);  // a cycle
         } else {
           sym->extra |= EXTRA_VISIT_TO;
           f.step = CopyFrame::entry;
-          if ((sym->props & CP_PTRBASED) && sym->link != nullptr) call(sym->link, CopyFrame::start);
+          if ((sym->props & CP_PTRBASED) && sym->link != nullptr)
+            st.call(CopyFrame{sym->link, CopyFrame::start});
         }
         break;
       }
@@ -572,13 +579,13 @@ locsym* copy_into_table(locsym* root, modblock* block, CopyFrame::Step first) {
         f.step = CopyFrame::dependents;
         if (sym->type.tag == 'q') {
           f.step = CopyFrame::entry_typed;
-          call(PGetQStructsym(&sym->type), CopyFrame::type_start);
+          st.call(CopyFrame{PGetQStructsym(&sym->type), CopyFrame::type_start});
         }
         break;
       }
       case CopyFrame::entry_typed:
-        if (ended != nullptr) {
-          PSetQStructsym(&f.e->type, ended);
+        if (st.ended != nullptr) {
+          PSetQStructsym(&f.e->type, st.ended);
         } else {
           f.e->type = default_integer();
         }
@@ -601,11 +608,11 @@ locsym* copy_into_table(locsym* root, modblock* block, CopyFrame::Step first) {
           f.step = CopyFrame::after_members;
         } else {
           f.step = CopyFrame::member_copied;
-          call(listed_symbol(sym->sclass, f.at), CopyFrame::start);
+          st.call(CopyFrame{listed_symbol(sym->sclass, f.at), CopyFrame::start});
         }
         break;
       case CopyFrame::member_copied:
-        append_listed(sym->sclass, f.at, ended, f.e, module_pool(), f.tail, false);
+        append_listed(sym->sclass, f.at, st.ended, f.e, module_pool(), f.tail, false);
         f.at = next_listed(sym->sclass, f.at);
         f.step = CopyFrame::members;
         break;
@@ -624,25 +631,25 @@ locsym* copy_into_table(locsym* root, modblock* block, CopyFrame::Step first) {
             f.e->link = blk;
           } else {
             f.step = CopyFrame::block_copied;
-            call(sym->link, CopyFrame::start);
+            st.call(CopyFrame{sym->link, CopyFrame::start});
           }
         }
         break;
       case CopyFrame::block_copied:
-        if (ended == nullptr) rd_interr("LOC2-002");
-        f.e->link = ended;
+        if (st.ended == nullptr) rd_interr("LOC2-002");
+        f.e->link = st.ended;
         f.step = CopyFrame::end;
         break;
       case CopyFrame::end: {
         sym->extra &= ~EXTRA_VISIT_TO;
         locsym* e = f.e;
         if (e != nullptr) names_changed(block);
-        finish(e);
+        st.finish(e);
         break;
       }
     }
   }
-  return ended;
+  return st.ended;
 }
 
 }  // namespace
@@ -808,9 +815,7 @@ namespace {
 
 // One copy in progress on the stack of copy_from_table: an entry copied
 // into the local symbol table with what it refers to, or a structure type
-// that the type of a copy names; as on the way in, a step that needs
-// another copy pushes a frame for it and goes on at the step that takes
-// its result.
+// that the type of a copy names.
 struct UseFrame {
   enum Step : uint8_t {
     type_start,     // a structure type: copied unless the unit has its copy
@@ -839,54 +844,49 @@ struct UseFrame {
 // the local symbol table, depth first on a stack of its own; returns the
 // local symbol, or null.
 locsym* copy_from_table(UseFrame root) {
-  std::vector<UseFrame> stack{root};
-  locsym* ended = nullptr;  // the local symbol of the frame that ended last
-  auto finish = [&](locsym* result) {
-    ended = result;
-    stack.pop_back();
-  };
-  // The caller's frame must not be used after a call: the stack may move.
-  auto call = [&](locsym* e, UseFrame::Step step) { stack.push_back(UseFrame{e, step}); };
-  while (!stack.empty()) {
-    UseFrame& f = stack.back();
+  CopyStack<UseFrame> st;
+  st.call(root);
+  while (!st.frames.empty()) {
+    UseFrame& f = st.frames.back();
     locsym* entry = f.entry;
     switch (f.step) {
       case UseFrame::type_start:
         if (entry == nullptr) {
-          finish(nullptr);
+          st.finish(nullptr);
         } else if (entry->modcopy != nullptr) {
-          finish(static_cast<locsym*>(entry->modcopy));
+          st.finish(static_cast<locsym*>(entry->modcopy));
         } else {
           f.step = UseFrame::start;
         }
         break;
       case UseFrame::start:
         if (entry == nullptr || entry->sclass > 20) {
-          finish(nullptr);
+          st.finish(nullptr);
           break;
         }
         f.step = UseFrame::typed;
-        if (entry->type.tag == 'q') call(PGetQStructsym(&entry->type), UseFrame::type_start);
+        if (entry->type.tag == 'q') st.call(UseFrame{PGetQStructsym(&entry->type), UseFrame::type_start});
         break;
       case UseFrame::typed:
         if (entry->squal != SQ_STRUCTFLD && entry->modcopy != nullptr) {
-          finish(static_cast<locsym*>(entry->modcopy));
+          st.finish(static_cast<locsym*>(entry->modcopy));
           break;
         }
         f.step = UseFrame::local_found;
-        if ((entry->props & CP_PTRBASED) && entry->link != nullptr) call(entry->link, UseFrame::start);
+        if ((entry->props & CP_PTRBASED) && entry->link != nullptr)
+          st.call(UseFrame{entry->link, UseFrame::start});
         break;
       case UseFrame::local_found: {
         bool field = entry->squal == SQ_STRUCTFLD;
         int32_t len = static_cast<int32_t>(std::strlen(entry->name));
         locsym* local = getsym(entry->name, len, 3, field ? -1 : TransSC(entry->sclass));
         if (local == nullptr) {
-          finish(nullptr);
+          st.finish(nullptr);
           break;
         }
         if (local->extra & 4) local->sclass = 0;
         if (local->sclass != 0) {
-          finish(local);
+          st.finish(local);
           break;
         }
         f.local = local;
@@ -895,18 +895,18 @@ locsym* copy_from_table(UseFrame root) {
         if ((entry->props & CP_COMBLK) && entry->link != nullptr && entry->link != entry &&
             entry->link->modcopy == nullptr) {
           f.step = UseFrame::block_first;
-          call(entry->link, UseFrame::start);
+          st.call(UseFrame{entry->link, UseFrame::start});
         }
         break;
       }
       case UseFrame::block_first:
-        if (ended == nullptr) rd_interr("LOC2-003");
+        if (st.ended == nullptr) rd_interr("LOC2-003");
         f.step = UseFrame::copy;
         break;
       case UseFrame::copy: {
         locsym* local = f.local;
         if (entry == nullptr || local == nullptr) {
-          finish(nullptr);
+          st.finish(nullptr);
           break;
         }
         modtbl.ModulesUsed = 1;
@@ -923,12 +923,12 @@ locsym* copy_from_table(UseFrame root) {
         f.step = UseFrame::copy_rest;
         if (entry->type.tag == 'q') {
           f.step = UseFrame::copy_typed;
-          call(PGetQStructsym(&entry->type), UseFrame::type_start);
+          st.call(UseFrame{PGetQStructsym(&entry->type), UseFrame::type_start});
         }
         break;
       }
       case UseFrame::copy_typed:
-        if (ended != nullptr) PSetQStructsym(&f.local->type, ended);
+        if (st.ended != nullptr) PSetQStructsym(&f.local->type, st.ended);
         f.step = UseFrame::copy_rest;
         break;
       case UseFrame::copy_rest: {
@@ -962,11 +962,11 @@ locsym* copy_from_table(UseFrame root) {
           f.step = UseFrame::after_members;
         } else {
           f.step = UseFrame::member_copied;
-          call(listed_symbol(entry->sclass, f.at), UseFrame::start);
+          st.call(UseFrame{listed_symbol(entry->sclass, f.at), UseFrame::start});
         }
         break;
       case UseFrame::member_copied:
-        append_listed(entry->sclass, f.at, ended, f.local, f.pool, f.tail, true);
+        append_listed(entry->sclass, f.at, st.ended, f.local, f.pool, f.tail, true);
         f.at = next_listed(entry->sclass, f.at);
         f.step = UseFrame::members;
         break;
@@ -982,24 +982,24 @@ locsym* copy_from_table(UseFrame root) {
         } else if ((entry->props & CP_COMBLK) && entry->link != nullptr && entry->link != entry) {
           if (entry->link->modcopy == nullptr) {
             f.step = UseFrame::block_copied;
-            call(entry->link, UseFrame::start);
+            st.call(UseFrame{entry->link, UseFrame::start});
             break;
           }
           local->link = static_cast<locsym*>(entry->link->modcopy);
         }
-        finish(local);
+        st.finish(local);
         break;
       }
       case UseFrame::block_copied: {
         locsym* local = f.local;
-        local->link = ended;
-        if (ended == nullptr) local->props = static_cast<uint8_t>(local->props & ~CP_COMBLK);
-        finish(local);
+        local->link = st.ended;
+        if (st.ended == nullptr) local->props = static_cast<uint8_t>(local->props & ~CP_COMBLK);
+        st.finish(local);
         break;
       }
     }
   }
-  return ended;
+  return st.ended;
 }
 
 }  // namespace
