@@ -999,6 +999,8 @@ int readcmmd(swtval*& sw, int argc, char** argv, tlink* srclist) {
     if (lpp < 0) lpp = 0;
     if (width < 0) width = 79;
   }
+  // A report of its own leaves the standard output nothing the user asked for.
+  if (unit != flio.stdout_unit) istdoutincidental();
   // 21. Page geometry.
   if (lpp < 0) lpp = 60;
   if (width < 0) width = 79;

@@ -207,7 +207,8 @@ void finish_report(int stdout_unit) {
   errstate.outfp = nullptr;
   if (stdout_unit > 0 && stdout_unit != unit && unitkind(stdout_unit) != FK_FREE) iclose(stdout_unit);
   // Text written to the standard output without a unit.
-  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0)
+  bool lost = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+  if (lost && stdout_writes_count())
     iwritefailed("@F-STMWRT", flio.stdout_name.empty() ? "stdout" : flio.stdout_name);
 }
 

@@ -49,24 +49,17 @@ const sigset_t& ending_signals() {
 // the process; the preprocessor gets them back as the run found them.
 constexpr int write_signals[] = {SIGPIPE, SIGXFSZ};
 
-// Holds the ending signals back while it lives, so that the handler never
-// sees a new file that is made but not yet recorded in its unit, or a name
-// that is being forgotten.
-class HeldSignals {
- public:
-  HeldSignals() { sigprocmask(SIG_BLOCK, &ending_signals(), &previous_); }
-  ~HeldSignals() {
-    int err = errno;
-    sigprocmask(SIG_SETMASK, &previous_, nullptr);
-    errno = err;
+// Renames an output's new file over its place; false, with errno, when that
+// fails. From the first output put in place to the end of the process the
+// ending signals wait: a run whose outputs are new ends with its own status,
+// never by a signal that would say they were left as they were.
+bool put_in_place(const char* temp, const char* target) {
+  if (!flio.signals_held_to_end) {
+    block_run_signals(&flio.mask_before_end);
+    flio.signals_held_to_end = true;
   }
-  const sigset_t& previous() const { return previous_; }
-  HeldSignals(const HeldSignals&) = delete;
-  HeldSignals& operator=(const HeldSignals&) = delete;
-
- private:
-  sigset_t previous_;
-};
+  return ::rename(temp, target) == 0;
+}
 
 // The write signals that the run ignores and was not started ignoring.
 sigset_t write_signals_ignored;
@@ -112,7 +105,7 @@ int make_temp(std::string& path) {
 
 // Removes the new file that open_beside made and no unit has taken.
 void forget_pending_temp() {
-  HeldSignals held;
+  SignalsHeld held;
   if (flio.pending_temp == nullptr) return;
   ::unlink(flio.pending_temp);
   std::free(flio.pending_temp);
@@ -135,6 +128,16 @@ FILE* open_beside(const std::string& name, const char* fmode, std::string& targe
   if (there && !S_ISREG(st.st_mode)) return std::fopen(name.c_str(), fmode);
   std::string to = output_link_target(name);
   if (to.empty()) return nullptr;  // a looping link (errno ELOOP)
+  // The file and its new file are kept by their whole paths, so that a run
+  // that changes its folder later (-Z curdir=) still puts the file in place.
+  if (to[0] != '/') {
+    std::string here;
+    if (char* cwd = ::getcwd(nullptr, 0)) {
+      here = cwd;
+      std::free(cwd);
+    }
+    if (!here.empty()) to = (here.back() == '/' ? here : here + "/") + to;
+  }
   mode_t mode;
   if (there) {
     mode = st.st_mode & 07777;
@@ -147,7 +150,7 @@ FILE* open_beside(const std::string& name, const char* fmode, std::string& targe
   int fd;
   {
     // Recorded as it is made, until the unit takes it (keep_new_file).
-    HeldSignals held;
+    SignalsHeld held;
     fd = ::mkstemp(fresh.data());
     if (fd < 0) return nullptr;
     flio.pending_temp = ::strdup(fresh.c_str());
@@ -188,7 +191,7 @@ void keep_new_file(fileunit& u, const std::string& target, const std::string& te
   qlist* pool = flio_pool();
   char* t = qstore(pool, target);
   char* n = qstore(pool, temp);
-  HeldSignals held;
+  SignalsHeld held;
   u.target = t;
   u.temp = n;
   std::free(flio.pending_temp);
@@ -242,7 +245,7 @@ void restore_signals_for_child() {
 void drop_new_file(fileunit& u, bool remove = true) {
   if (u.temp == nullptr) return;
   int err = errno;
-  HeldSignals held;
+  SignalsHeld held;
   if (remove) ::unlink(u.temp);
   qfree(u.temp);
   qfree(u.target);
@@ -253,7 +256,7 @@ void drop_new_file(fileunit& u, bool remove = true) {
 // Removes the preprocessor's files of the source being read, if any, and
 // forgets their names.
 void forget_cpp_temps() {
-  HeldSignals held;
+  SignalsHeld held;
   for (char*& name : flio.cpp_temps) {
     if (name == nullptr) continue;
     ::unlink(name);
@@ -273,7 +276,7 @@ void free_held_output(HeldOutput& h) {
 // Removes the new files of the outputs that wait to be put in place and
 // forgets them: the files they were to replace stay as they were.
 void forget_held_outputs() {
-  HeldSignals held;
+  SignalsHeld held;
   for (HeldOutput& h : flio.held) {
     if (h.temp == nullptr) continue;
     ::unlink(h.temp);
@@ -289,7 +292,7 @@ bool hold_new_file(fileunit& u) {
     char* temp = ::strdup(u.temp);
     char* target = ::strdup(u.target);
     char* name = ::strdup(u.name);
-    HeldSignals held;
+    SignalsHeld held;
     h = HeldOutput{temp, target, name};
     drop_new_file(u, false);
     return true;
@@ -302,10 +305,9 @@ bool hold_new_file(fileunit& u) {
 // that fails it stops and returns that output's name, errno telling why (its
 // row and those after it still wait); else null.
 const char* place_held_outputs() {
-  HeldSignals held;
   for (HeldOutput& h : flio.held) {
     if (h.temp == nullptr) continue;
-    if (::rename(h.temp, h.target) != 0) return h.name;
+    if (!put_in_place(h.temp, h.target)) return h.name;
     free_held_output(h);
   }
   return nullptr;
@@ -438,6 +440,10 @@ void flio_reset() {
   flio.cppargs.clear();
   flio.stdout_unit = 0;
   flio.stdout_name.clear();
+  flio.stdout_redirected = false;
+  flio.stdout_incidental = false;
+  if (flio.signals_held_to_end) sigprocmask(SIG_SETMASK, &flio.mask_before_end, nullptr);
+  flio.signals_held_to_end = false;
 }
 
 void flio_remove_temporaries() {
@@ -522,6 +528,7 @@ bool redirect_stdout(const char* name) {
     return false;
   }
   std::clearerr(stdout);
+  flio.stdout_redirected = true;
   fileunit& u = flio.units[flio.stdout_unit];
   drop_new_file(u);
   qfree(u.name);
@@ -649,7 +656,7 @@ int cppopn(const char* source) {
   std::string outname, diagname;
   {
     // Recorded as they are made, so that an ending signal removes them.
-    HeldSignals held;
+    SignalsHeld held;
     outname = vtmpnam();
     flio.cpp_temps[0] = ::strdup(outname.c_str());
     diagname = vtmpnam();
@@ -676,7 +683,7 @@ int cppopn(const char* source) {
     // The preprocessor leads a process group of its own, so that an ending
     // signal can end it with whatever it starts (a compiler driver runs
     // the preprocessor proper as its child) before its files are removed.
-    HeldSignals held;
+    SignalsHeld held;
     pid = ::fork();
     if (pid > 0) {
       ::setpgid(pid, pid);
@@ -685,7 +692,7 @@ int cppopn(const char* source) {
     if (pid == 0) {
       ::setpgid(0, 0);
       restore_signals_for_child();
-      sigprocmask(SIG_SETMASK, &held.previous(), nullptr);
+      sigprocmask(SIG_SETMASK, &held.previous, nullptr);
     }
   }
   if (pid == 0) {
@@ -710,7 +717,7 @@ int cppopn(const char* source) {
     while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
     }
     {
-      HeldSignals held;
+      SignalsHeld held;
       flio.cpp_child = 0;
     }
     int status = 0;
@@ -845,6 +852,7 @@ int iwrite(int unit, const void* buf, int size) {
         p += done;
         left -= done;
         if (left > 0) std::clearerr(u.fp);
+        if (left > 0 && unit == flio.stdout_unit && !stdout_writes_count()) break;  // lost there
       }
       return size;
     }
@@ -910,6 +918,12 @@ int64_t itell(int unit) {
 void iclose(int unit) {
   fileunit& u = open_unit(unit, "iclose");
   if (u.kind != FK_TEXT && u.kind != FK_BINARY && u.kind != FK_BITS) interr("iclose");
+  if (unit == flio.stdout_unit && !stdout_writes_count()) {
+    std::fflush(u.fp);  // what it takes; the rest is lost there
+    flio.stdout_unit = 0;
+    release_unit(u);
+    return;
+  }
   if (u.kind == FK_BITS) bits_flush_partial(u, u.name);
   int rc;
   // What was written and could not reach the file (a full disk shows only
@@ -937,7 +951,7 @@ void iclose(int unit) {
     u.fp = nullptr;  // closed: a fatal end removes its new file
     if (const InputFile* include = include_named_by(u.target)) refuse_include_output(u.name, *include);
     if (!hold_new_file(u)) interr("iclose");
-  } else if (replacing && ::rename(u.temp, u.target) != 0) {
+  } else if (replacing && !put_in_place(u.temp, u.target)) {
     u.fp = nullptr;
     u.failed = true;
     drop_new_file(u);
@@ -956,6 +970,10 @@ void iabandon(int unit) {
   if (unit == flio.stdout_unit) flio.stdout_unit = 0;
   release_unit(u);
 }
+
+void istdoutincidental() { flio.stdout_incidental = true; }
+
+bool stdout_writes_count() { return flio.stdout_redirected || !flio.stdout_incidental; }
 
 void iholdplacing() { flio.hold_placing = true; }
 

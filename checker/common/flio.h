@@ -15,6 +15,7 @@
 // of its own has completed as far as it went: its reports, with the
 // message, and the outputs closed whole before it are put in place.
 #pragma once
+#include <signal.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -95,6 +96,12 @@ struct FlioState {
   int real_stdout;               // a copy of the standard output the run
                                  // started with, kept when -o points the
                                  // standard output at the report (0: none)
+  bool stdout_redirected;        // -o points the standard output at a file
+  bool stdout_incidental;        // the standard output takes nothing the user
+                                 // asked for: its writes may fail (istdoutincidental)
+  bool signals_held_to_end;      // an output is in place: the ending signals
+                                 // wait for the end of the process
+  sigset_t mask_before_end;      // the signal mask before they were held
   std::vector<InputFile> includes;  // the INCLUDE files the run has read
 };
 extern FlioState flio;
@@ -132,9 +139,11 @@ void iclose(int unit);
 // and the file it was to replace stays as it was; a run that ends at a fatal
 // message of its own puts it in place with its reports.
 void iholdplacing();
-// Puts every output that waits in place, in the order closed, with the
-// ending signals held so that none lands between two of them; a rename that
-// fails is the fatal "can't write to" naming its output.
+// Puts every output that waits in place, in the order closed; a rename that
+// fails is the fatal "can't write to" naming its output. From the first
+// output put in place (here, or by iclose) to the end of the process the
+// ending signals wait, so that none lands between two outputs or ends a run
+// whose outputs are new by the signal; flio_reset lets them through again.
 void iplaceheld();
 // Closes an output and removes what it wrote: the earlier file stays.
 void iabandon(int unit);
@@ -174,6 +183,16 @@ std::string getwrittenfn(int unit);
 // Points the standard output at a new file beside name, put in place when the
 // standard output unit is closed whole; false when it cannot be created.
 bool redirect_stdout(const char* name);
+// The report goes to a file of its own: the standard output the run started
+// with takes nothing the user asked for (the blank line written before the
+// report is chosen, the progress display, the copies of coded messages), and
+// what goes there is written when it can be. A write that fails there (a
+// closed standard output, a full device, a pipe whose reader has gone) is
+// no failure of the run. A standard output that -o points at a file is an
+// output as any other: its writes count.
+void istdoutincidental();
+// Whether a write that fails on the standard output fails the run.
+bool stdout_writes_count();
 int binopn(const char* name, int32_t recsize, int mode, const char* ext);
 void bincls(int unit);
 void binrd(int unit, int32_t recno, void* buf);

@@ -35,7 +35,6 @@ constexpr uint32_t EXTRA_VISIT_STRUCT = 32;  // its type being copied
 constexpr uint32_t EXTRA_IN_RECORD = 0x40000;  // an entry an interface or operator record names
 constexpr uint32_t EXTRA_LATE_USE = 0x80000;   // brought in by name after its module's first export
 constexpr uint32_t EXTRA_DETACHED = 0x100000;  // an entry no name reaches: the module keeps it PRIVATE
-constexpr int32_t MAX_COPY_DEPTH = 250;
 
 qlist* module_pool() {
   if (qlist* q = qfind("module")) return q;
@@ -189,7 +188,6 @@ void modtbl_reset() {
   std::memset(modtbl.lochash2, 0, sizeof modtbl.lochash2);
   modtbl.ModulesUsed = 0;
   modtbl.unknown_use = 0;
-  modtbl.depth = modtbl.sdepth = 0;
 }
 
 void modtbl_reset_entity_flags() {
@@ -401,122 +399,267 @@ uint32_t modtbl_copy_usage_to(const locsym* sym) {
   return u;
 }
 
-locsym* modtbl_copy_struct_to(locsym* type, modblock* block) {
-  if (type == nullptr) return nullptr;
-  if (type->modcopy != nullptr) return static_cast<locsym*>(type->modcopy);
-  if (++modtbl.sdepth > MAX_COPY_DEPTH) rd_interr("modtbl_copy_struct_to");
-  locsym* e = nullptr;
-  if ((type->extra & EXTRA_VISIT_STRUCT) == 0) {
-    type->extra |= EXTRA_VISIT_STRUCT;
-    e = modtbl_copy_locsym_to(type, block);
-    type->extra &= ~EXTRA_VISIT_STRUCT;
+namespace {
+
+// The frames of a copy that runs depth first on a stack of its own: a step
+// that needs another copy calls it (its frame is pushed, and the caller's
+// frame may move) and goes on, once that frame has finished, at a step that
+// takes its result.
+template <class Frame>
+struct CopyStack {
+  std::vector<Frame> frames;
+  locsym* ended = nullptr;  // the result of the frame that finished last
+  void call(const Frame& f) { frames.push_back(f); }
+  void finish(locsym* result) {
+    ended = result;
+    frames.pop_back();
   }
-  --modtbl.sdepth;
-  return e;
+};
+
+// One copy in progress on the stack of copy_into_table: a symbol copied
+// with what it refers to, or a structure type that the type of an entry
+// names. A chain of types of any length, each naming the next through a
+// component, costs no stack of the program.
+struct CopyFrame {
+  enum Step : uint8_t {
+    type_start,     // a structure type: copied unless copied or being copied
+    type_end,       // that type's copy ended
+    start,          // a symbol: the checks, then a pointee's pointer first
+    entry,          // its entry found or made, and filled when new
+    entry_typed,    // the structure type of the entry's type copied
+    dependents,     // a constant's value; the list of members to copy
+    members,        // the next COMMON member, NAMELIST object or component
+    member_copied,  // that one copied
+    after_members,  // bounds, a pointee's pointer
+    common_block,   // a COMMON member points at its block's entry
+    block_copied,   // that block copied
+    end,            // the symbol's copy ends
+  };
+  locsym* sym;               // the symbol or structure type copied
+  Step step;
+  locsym* e = nullptr;       // the symbol's entry
+  const void* at = nullptr;  // the member or component being copied
+  void** tail = nullptr;     // where the entry's next member node goes
+};
+
+// The component, member or object of a list node of a symbol of class sc.
+locsym* listed_symbol(int32_t sc, const void* node) {
+  if (sc == SC_COM) return static_cast<const ComMember*>(node)->sym;
+  if (sc == SC_NML) return static_cast<const NmlMember*>(node)->sym;
+  return static_cast<const FieldNode*>(node)->sym;
 }
 
-// The entry's type: a structure type names the structure's entry.
-static void copy_type_to(locsym* e, const locsym* sym, modblock* block) {
-  e->type = sym->type;
-  if (sym->type.tag == 'q') {
-    locsym* t = modtbl_copy_struct_to(PGetQStructsym(&sym->type), block);
-    if (t != nullptr) {
-      PSetQStructsym(&e->type, t);
-    } else {
-      e->type = default_integer();
+const void* next_listed(int32_t sc, const void* node) {
+  if (sc == SC_COM) return static_cast<const ComMember*>(node)->next;
+  if (sc == SC_NML) return static_cast<const NmlMember*>(node)->next;
+  return static_cast<const FieldNode*>(node)->next;
+}
+
+bool has_member_list(int32_t sc) {
+  return sc == SC_COM || sc == SC_NML || sc == SC_STRUCT || sc == SC_STRUCT90;
+}
+
+// Appends at tail, in pool, the node of the copy of the member, object or
+// component that the node at of a symbol of class sc holds: a COMMON member
+// points at the copy of its block (holder) and is left out when it has no
+// copy; a component takes the holder's owner and, with cut_link, loses the
+// link to the record it was reached through.
+void append_listed(int32_t sc, const void* at, locsym* copy, locsym* holder, qlist* pool, void**& tail,
+                   bool cut_link) {
+  void** next = nullptr;
+  if (sc == SC_COM) {
+    if (copy == nullptr) return;
+    copy->link = holder;
+    ComMember* c = qnew<ComMember>(pool);
+    c->sym = copy;
+    c->line = static_cast<const ComMember*>(at)->line;
+    *tail = c;
+    next = reinterpret_cast<void**>(&c->next);
+  } else if (sc == SC_NML) {
+    NmlMember* c = qnew<NmlMember>(pool);
+    c->sym = copy;
+    *tail = c;
+    next = reinterpret_cast<void**>(&c->next);
+  } else {
+    FieldNode* c = qnew<FieldNode>(pool);
+    c->sym = copy;
+    if (copy != nullptr) {
+      copy->owner = holder->owner;
+      if (cut_link) copy->link = nullptr;
+    }
+    *tail = c;
+    next = reinterpret_cast<void**>(&c->next);
+  }
+  tail = next;
+}
+
+// Copies root (a symbol from step start, a structure type from step
+// type_start) into the table with everything it refers to, depth first
+// on a stack of its own; returns root's entry, or null.
+locsym* copy_into_table(locsym* root, modblock* block, CopyFrame::Step first) {
+  CopyStack<CopyFrame> st;
+  st.call(CopyFrame{root, first});
+  while (!st.frames.empty()) {
+    CopyFrame& f = st.frames.back();
+    locsym* sym = f.sym;
+    switch (f.step) {
+      case CopyFrame::type_start:
+        if (sym == nullptr) {
+          st.finish(nullptr);
+        } else if (sym->modcopy != nullptr) {
+          st.finish(static_cast<locsym*>(sym->modcopy));
+        } else if (sym->extra & EXTRA_VISIT_STRUCT) {
+          st.finish(nullptr);  // a type that leads back to itself
+        } else {
+          sym->extra |= EXTRA_VISIT_STRUCT;
+          f.step = CopyFrame::type_end;
+          st.call(CopyFrame{sym, CopyFrame::start});
+        }
+        break;
+      case CopyFrame::type_end:
+        sym->extra &= ~EXTRA_VISIT_STRUCT;
+        st.finish(st.ended);
+        break;
+      case CopyFrame::start: {
+        if (sym == nullptr || block == nullptr) {
+          st.finish(nullptr);
+          break;
+        }
+        bool field = sym->squal == SQ_STRUCTFLD;
+        if (field && sym->sclass == SC_UNK) sym->sclass = sym->type.code == DT_TYPE ? SC_REC90 : SC_VAR;
+        if (sym->sclass < 1 || sym->sclass > 19) {
+          st.finish(nullptr);
+        } else if (!field && sym->modcopy != nullptr) {
+          st.finish(static_cast<locsym*>(sym->modcopy));
+        } else if (sym->extra & EXTRA_VISIT_TO) {
+          st.finish(nullptr);  // a cycle
+        } else {
+          sym->extra |= EXTRA_VISIT_TO;
+          f.step = CopyFrame::entry;
+          if ((sym->props & CP_PTRBASED) && sym->link != nullptr)
+            st.call(CopyFrame{sym->link, CopyFrame::start});
+        }
+        break;
+      }
+      case CopyFrame::entry: {
+        bool field = sym->squal == SQ_STRUCTFLD;
+        int32_t len = static_cast<int32_t>(std::strlen(sym->name));
+        locsym* e = modtbl_getsym(sym->name, len, 3, field ? -1 : TransSC(sym->sclass), block->entry);
+        // A procedure named in an access statement before CONTAINS was
+        // exported then as an untyped variable: its definition takes that
+        // entry over.
+        if (e != nullptr && (sym->sclass == SC_FUNC || sym->sclass == SC_SUB) && e->sclass == SC_VAR &&
+            e->type.code == 0 && (e->usage & (QB_SET | QB_REF)) == 0)
+          e->sclass = 0;
+        f.e = e;
+        f.step = CopyFrame::common_block;
+        if (e == nullptr) {
+          rd_errmsg(24);
+          break;
+        }
+        if (e->sclass != 0) break;
+        e->sclass = sym->sclass;
+        e->squal = sym->squal;
+        e->props = sym->props;
+        e->flagbyte = sym->flagbyte;
+        e->signature = sym->signature;
+        e->offset = sym->offset;
+        e->size = sym->size;
+        e->attrib = sym->attrib;
+        e->usage = modtbl_copy_usage_to(sym);
+        e->line = sym->line;
+        e->owner = block->entry != nullptr ? block->entry : e;
+        e->hpfbits = sym->hpfbits;
+        e->glorec = sym->glorec;
+        if ((sym->attrib & 0x8000) && sym->sclass != SC_MODULE && (sym->attrib & 0x2000000) == 0)
+          e->homemod = sym->homemod != nullptr ? sym->homemod : block->entry;
+        if (!field) sym->modcopy = e;
+        // The entry's type: a structure type names the structure's entry.
+        e->type = sym->type;
+        f.step = CopyFrame::dependents;
+        if (sym->type.tag == 'q') {
+          f.step = CopyFrame::entry_typed;
+          st.call(CopyFrame{PGetQStructsym(&sym->type), CopyFrame::type_start});
+        }
+        break;
+      }
+      case CopyFrame::entry_typed:
+        if (st.ended != nullptr) {
+          PSetQStructsym(&f.e->type, st.ended);
+        } else {
+          f.e->type = default_integer();
+        }
+        f.step = CopyFrame::dependents;
+        break;
+      case CopyFrame::dependents:
+        if ((sym->sclass == SC_PAR || sym->sclass == SC_PAR90 || sym->sclass == SC_PAR90REC) &&
+            sym->arrspec == nullptr)
+          f.e->list = copy_value(sym, module_pool());
+        if (has_member_list(sym->sclass)) {
+          f.at = sym->list;
+          f.tail = &f.e->list;
+          f.step = CopyFrame::members;
+        } else {
+          f.step = CopyFrame::after_members;
+        }
+        break;
+      case CopyFrame::members:
+        if (f.at == nullptr) {
+          f.step = CopyFrame::after_members;
+        } else {
+          f.step = CopyFrame::member_copied;
+          st.call(CopyFrame{listed_symbol(sym->sclass, f.at), CopyFrame::start});
+        }
+        break;
+      case CopyFrame::member_copied:
+        append_listed(sym->sclass, f.at, st.ended, f.e, module_pool(), f.tail, false);
+        f.at = next_listed(sym->sclass, f.at);
+        f.step = CopyFrame::members;
+        break;
+      case CopyFrame::after_members:
+        if (is_data_class(sym->sclass)) f.e->arrspec = copy_dims(sym->arrspec, module_pool());
+        if ((sym->props & CP_PTRBASED) && sym->link != nullptr)
+          f.e->link = static_cast<locsym*>(sym->link->modcopy);
+        f.step = CopyFrame::common_block;
+        break;
+      case CopyFrame::common_block:
+        // A COMMON member outside EQUIVALENCE points at its block's entry.
+        f.step = CopyFrame::end;
+        if (f.e != nullptr && (sym->props & CP_COMBLK) && !(sym->props & CP_EQVGRP) && sym->link != nullptr &&
+            sym->link != sym && f.e->link == nullptr) {
+          if (locsym* blk = static_cast<locsym*>(sym->link->modcopy)) {
+            f.e->link = blk;
+          } else {
+            f.step = CopyFrame::block_copied;
+            st.call(CopyFrame{sym->link, CopyFrame::start});
+          }
+        }
+        break;
+      case CopyFrame::block_copied:
+        if (st.ended == nullptr) rd_interr("LOC2-002");
+        f.e->link = st.ended;
+        f.step = CopyFrame::end;
+        break;
+      case CopyFrame::end: {
+        sym->extra &= ~EXTRA_VISIT_TO;
+        locsym* e = f.e;
+        if (e != nullptr) names_changed(block);
+        st.finish(e);
+        break;
+      }
     }
   }
+  return st.ended;
+}
+
+}  // namespace
+
+locsym* modtbl_copy_struct_to(locsym* type, modblock* block) {
+  return copy_into_table(type, block, CopyFrame::type_start);
 }
 
 locsym* modtbl_copy_locsym_to(locsym* sym, modblock* block) {
-  if (sym == nullptr || block == nullptr) return nullptr;
-  bool field = sym->squal == SQ_STRUCTFLD;
-  if (field && sym->sclass == SC_UNK) sym->sclass = sym->type.code == DT_TYPE ? SC_REC90 : SC_VAR;
-  if (sym->sclass < 1 || sym->sclass > 19) return nullptr;
-  if (!field && sym->modcopy != nullptr) return static_cast<locsym*>(sym->modcopy);
-  if (sym->extra & EXTRA_VISIT_TO) return nullptr;  // a cycle
-  if (++modtbl.depth > MAX_COPY_DEPTH) rd_interr("modtbl_copy_locsym_to");
-  sym->extra |= EXTRA_VISIT_TO;
-  if ((sym->props & CP_PTRBASED) && sym->link != nullptr) modtbl_copy_locsym_to(sym->link, block);
-  int32_t len = static_cast<int32_t>(std::strlen(sym->name));
-  locsym* e = modtbl_getsym(sym->name, len, 3, field ? -1 : TransSC(sym->sclass), block->entry);
-  // A procedure named in an access statement before CONTAINS was exported
-  // then as an untyped variable: its definition takes that entry over.
-  if (e != nullptr && (sym->sclass == SC_FUNC || sym->sclass == SC_SUB) && e->sclass == SC_VAR &&
-      e->type.code == 0 && (e->usage & (QB_SET | QB_REF)) == 0)
-    e->sclass = 0;
-  if (e == nullptr) {
-    rd_errmsg(24);
-  } else if (e->sclass == 0) {
-    e->sclass = sym->sclass;
-    e->squal = sym->squal;
-    e->props = sym->props;
-    e->flagbyte = sym->flagbyte;
-    e->signature = sym->signature;
-    e->offset = sym->offset;
-    e->size = sym->size;
-    e->attrib = sym->attrib;
-    e->usage = modtbl_copy_usage_to(sym);
-    e->line = sym->line;
-    e->owner = block->entry != nullptr ? block->entry : e;
-    e->hpfbits = sym->hpfbits;
-    e->glorec = sym->glorec;
-    if ((sym->attrib & 0x8000) && sym->sclass != SC_MODULE && (sym->attrib & 0x2000000) == 0)
-      e->homemod = sym->homemod != nullptr ? sym->homemod : block->entry;
-    if (!field) sym->modcopy = e;
-    copy_type_to(e, sym, block);
-    // Dependent data.
-    if ((sym->sclass == SC_PAR || sym->sclass == SC_PAR90 || sym->sclass == SC_PAR90REC) &&
-        sym->arrspec == nullptr)
-      e->list = copy_value(sym, module_pool());
-    if (sym->sclass == SC_COM) {
-      ComMember** tail = reinterpret_cast<ComMember**>(&e->list);
-      for (const ComMember* m = static_cast<const ComMember*>(sym->list); m != nullptr; m = m->next) {
-        locsym* me = modtbl_copy_locsym_to(m->sym, block);
-        if (me == nullptr) continue;
-        me->link = e;
-        ComMember* c = mod_new<ComMember>();
-        c->sym = me;
-        c->line = m->line;
-        *tail = c;
-        tail = &c->next;
-      }
-    }
-    if (sym->sclass == SC_NML) {
-      NmlMember** tail = reinterpret_cast<NmlMember**>(&e->list);
-      for (const NmlMember* m = static_cast<const NmlMember*>(sym->list); m != nullptr; m = m->next) {
-        NmlMember* c = mod_new<NmlMember>();
-        c->sym = modtbl_copy_locsym_to(m->sym, block);
-        *tail = c;
-        tail = &c->next;
-      }
-    }
-    if (sym->sclass == SC_STRUCT || sym->sclass == SC_STRUCT90) {
-      FieldNode** tail = reinterpret_cast<FieldNode**>(&e->list);
-      for (const FieldNode* f = static_cast<const FieldNode*>(sym->list); f != nullptr; f = f->next) {
-        FieldNode* c = mod_new<FieldNode>();
-        c->sym = modtbl_copy_locsym_to(f->sym, block);
-        if (c->sym != nullptr) c->sym->owner = e->owner;
-        *tail = c;
-        tail = &c->next;
-      }
-    }
-    if (is_data_class(sym->sclass)) e->arrspec = copy_dims(sym->arrspec, module_pool());
-    if ((sym->props & CP_PTRBASED) && sym->link != nullptr)
-      e->link = static_cast<locsym*>(sym->link->modcopy);
-  }
-  // A COMMON member outside EQUIVALENCE points at its block's entry.
-  if (e != nullptr && (sym->props & CP_COMBLK) && !(sym->props & CP_EQVGRP) && sym->link != nullptr &&
-      sym->link != sym && e->link == nullptr) {
-    locsym* blk = static_cast<locsym*>(sym->link->modcopy);
-    if (blk == nullptr) blk = modtbl_copy_locsym_to(sym->link, block);
-    if (blk == nullptr) rd_interr("LOC2-002");
-    e->link = blk;
-  }
-  sym->extra &= ~EXTRA_VISIT_TO;
-  --modtbl.depth;
-  if (e != nullptr) names_changed(block);
-  return e;
+  return copy_into_table(sym, block, CopyFrame::start);
 }
 
 int32_t isinternal_proc(const locsym* module, const locsym* sym) {
@@ -669,110 +812,205 @@ void modtbl_copy_entities_to() {
 
 // The USE side.
 
-locsym* modtbl_copy_struct_from(locsym* type) {
-  if (type == nullptr) return nullptr;
-  if (type->modcopy != nullptr) return static_cast<locsym*>(type->modcopy);
-  return modtbl_copy_locsym_from(type);
+namespace {
+
+// One copy in progress on the stack of copy_from_table: an entry copied
+// into the local symbol table with what it refers to, or a structure type
+// that the type of a copy names.
+struct UseFrame {
+  enum Step : uint8_t {
+    type_start,     // a structure type: copied unless the unit has its copy
+    start,          // an entry: the structure type of its type first
+    typed,          // that done: its copy already made, or a pointee's pointer
+    local_found,    // the local symbol found or made; a COMMON member's block
+    block_first,    // that block copied
+    copy,           // the entry copied into the local symbol (local, pool)
+    copy_typed,     // the local's structure type copied
+    copy_rest,      // the rest of the entry; the list of members to copy
+    members,        // the next COMMON member, NAMELIST object or component
+    member_copied,  // that one copied
+    after_members,  // a pointee's pointer; the block of a COMMON member
+    block_copied,   // that block copied
+  };
+  locsym* entry;             // the entry or structure type copied
+  Step step;
+  locsym* local = nullptr;   // its local symbol
+  qlist* pool = nullptr;     // the pool of the local's dependent data
+  const void* at = nullptr;  // the member or component being copied
+  void** tail = nullptr;     // where the local's next member node goes
+};
+
+// Copies root (an entry from step start, a structure type from step
+// type_start, or an entry into a given local symbol from step copy) into
+// the local symbol table, depth first on a stack of its own; returns the
+// local symbol, or null.
+locsym* copy_from_table(UseFrame root) {
+  CopyStack<UseFrame> st;
+  st.call(root);
+  while (!st.frames.empty()) {
+    UseFrame& f = st.frames.back();
+    locsym* entry = f.entry;
+    switch (f.step) {
+      case UseFrame::type_start:
+        if (entry == nullptr) {
+          st.finish(nullptr);
+        } else if (entry->modcopy != nullptr) {
+          st.finish(static_cast<locsym*>(entry->modcopy));
+        } else {
+          f.step = UseFrame::start;
+        }
+        break;
+      case UseFrame::start:
+        if (entry == nullptr || entry->sclass > 20) {
+          st.finish(nullptr);
+          break;
+        }
+        f.step = UseFrame::typed;
+        if (entry->type.tag == 'q') st.call(UseFrame{PGetQStructsym(&entry->type), UseFrame::type_start});
+        break;
+      case UseFrame::typed:
+        if (entry->squal != SQ_STRUCTFLD && entry->modcopy != nullptr) {
+          st.finish(static_cast<locsym*>(entry->modcopy));
+          break;
+        }
+        f.step = UseFrame::local_found;
+        if ((entry->props & CP_PTRBASED) && entry->link != nullptr)
+          st.call(UseFrame{entry->link, UseFrame::start});
+        break;
+      case UseFrame::local_found: {
+        bool field = entry->squal == SQ_STRUCTFLD;
+        int32_t len = static_cast<int32_t>(std::strlen(entry->name));
+        locsym* local = getsym(entry->name, len, 3, field ? -1 : TransSC(entry->sclass));
+        if (local == nullptr) {
+          st.finish(nullptr);
+          break;
+        }
+        if (local->extra & 4) local->sclass = 0;
+        if (local->sclass != 0) {
+          st.finish(local);
+          break;
+        }
+        f.local = local;
+        f.pool = local_pool();
+        f.step = UseFrame::copy;
+        if ((entry->props & CP_COMBLK) && entry->link != nullptr && entry->link != entry &&
+            entry->link->modcopy == nullptr) {
+          f.step = UseFrame::block_first;
+          st.call(UseFrame{entry->link, UseFrame::start});
+        }
+        break;
+      }
+      case UseFrame::block_first:
+        if (st.ended == nullptr) rd_interr("LOC2-003");
+        f.step = UseFrame::copy;
+        break;
+      case UseFrame::copy: {
+        locsym* local = f.local;
+        if (entry == nullptr || local == nullptr) {
+          st.finish(nullptr);
+          break;
+        }
+        modtbl.ModulesUsed = 1;
+        if (entry->squal != SQ_STRUCTFLD) {
+          if (entry->modcopy == nullptr) copied_entries.push_back(entry);
+          entry->modcopy = local;
+        }
+        local->sclass = entry->sclass;
+        local->squal = entry->squal;
+        local->props = entry->props;
+        local->flagbyte = entry->flagbyte;
+        local->signature = entry->signature;
+        local->type = entry->type;
+        f.step = UseFrame::copy_rest;
+        if (entry->type.tag == 'q') {
+          f.step = UseFrame::copy_typed;
+          st.call(UseFrame{PGetQStructsym(&entry->type), UseFrame::type_start});
+        }
+        break;
+      }
+      case UseFrame::copy_typed:
+        if (st.ended != nullptr) PSetQStructsym(&f.local->type, st.ended);
+        f.step = UseFrame::copy_rest;
+        break;
+      case UseFrame::copy_rest: {
+        locsym* local = f.local;
+        bool field = entry->squal == SQ_STRUCTFLD;
+        local->offset = entry->offset;
+        local->size = entry->size;
+        // PUBLIC and PRIVATE are the home module's word on the entity: in
+        // the using unit only its own access statements and default count.
+        uint32_t dropped = 0x20000u | 0x8000000u | (field ? 0u : 0x800u | 0x1000u);
+        local->attrib = ((entry->attrib | 0x8000u) & ~dropped) | (Status.interface != 0 ? 0x4000000u : 0u);
+        local->usage = entry->usage;
+        local->owner = prgnam != nullptr ? prgnam : local;
+        local->homemod = entry->homemod != nullptr ? entry->homemod : entry->owner;
+        local->hpfbits = entry->hpfbits;
+        local->glorec = entry->glorec;
+        local->arrspec = copy_dims(entry->arrspec, f.pool);
+        local->list = nullptr;
+        f.step = UseFrame::after_members;
+        if (entry->sclass == SC_PAR || entry->sclass == SC_PAR90 || entry->sclass == SC_PAR90REC) {
+          if (entry->arrspec == nullptr) local->list = copy_value(entry, f.pool);
+        } else if (has_member_list(entry->sclass)) {
+          f.at = entry->list;
+          f.tail = &local->list;
+          f.step = UseFrame::members;
+        }
+        break;
+      }
+      case UseFrame::members:
+        if (f.at == nullptr) {
+          f.step = UseFrame::after_members;
+        } else {
+          f.step = UseFrame::member_copied;
+          st.call(UseFrame{listed_symbol(entry->sclass, f.at), UseFrame::start});
+        }
+        break;
+      case UseFrame::member_copied:
+        append_listed(entry->sclass, f.at, st.ended, f.local, f.pool, f.tail, true);
+        f.at = next_listed(entry->sclass, f.at);
+        f.step = UseFrame::members;
+        break;
+      case UseFrame::after_members: {
+        locsym* local = f.local;
+        if ((entry->props & CP_PTRBASED) && entry->link != nullptr)
+          local->link = static_cast<locsym*>(entry->link->modcopy);
+        // The table keeps no EQUIVALENCE ring: a member comes in as a ring
+        // of its own. A COMMON member, under any local name, points at the
+        // copy of its block, copied first when the unit has none yet.
+        if (entry->props & CP_EQVGRP) {
+          local->link = local;
+        } else if ((entry->props & CP_COMBLK) && entry->link != nullptr && entry->link != entry) {
+          if (entry->link->modcopy == nullptr) {
+            f.step = UseFrame::block_copied;
+            st.call(UseFrame{entry->link, UseFrame::start});
+            break;
+          }
+          local->link = static_cast<locsym*>(entry->link->modcopy);
+        }
+        st.finish(local);
+        break;
+      }
+      case UseFrame::block_copied: {
+        locsym* local = f.local;
+        local->link = st.ended;
+        if (st.ended == nullptr) local->props = static_cast<uint8_t>(local->props & ~CP_COMBLK);
+        st.finish(local);
+        break;
+      }
+    }
+  }
+  return st.ended;
 }
 
-locsym* modtbl_copy_locsym_from(locsym* entry) {
-  if (entry == nullptr || entry->sclass > 20) return nullptr;
-  if (entry->type.tag == 'q') modtbl_copy_struct_from(PGetQStructsym(&entry->type));
-  if (entry->squal != SQ_STRUCTFLD && entry->modcopy != nullptr)
-    return static_cast<locsym*>(entry->modcopy);
-  if ((entry->props & CP_PTRBASED) && entry->link != nullptr) modtbl_copy_locsym_from(entry->link);
-  bool field = entry->squal == SQ_STRUCTFLD;
-  int32_t len = static_cast<int32_t>(std::strlen(entry->name));
-  locsym* local = getsym(entry->name, len, 3, field ? -1 : TransSC(entry->sclass));
-  if (local == nullptr) return nullptr;
-  if (local->extra & 4) local->sclass = 0;
-  if (local->sclass != 0) return local;
-  if ((entry->props & CP_COMBLK) && entry->link != nullptr && entry->link != entry &&
-      entry->link->modcopy == nullptr && modtbl_copy_locsym_from(entry->link) == nullptr)
-    rd_interr("LOC2-003");
-  modtbl_copy_locsym(entry, local, local_pool());
-  return local;
-}
+}  // namespace
+
+locsym* modtbl_copy_struct_from(locsym* type) { return copy_from_table(UseFrame{type, UseFrame::type_start}); }
+
+locsym* modtbl_copy_locsym_from(locsym* entry) { return copy_from_table(UseFrame{entry, UseFrame::start}); }
 
 void modtbl_copy_locsym(locsym* entry, locsym* local, qlist* pool) {
-  if (entry == nullptr || local == nullptr) return;
-  modtbl.ModulesUsed = 1;
-  bool field = entry->squal == SQ_STRUCTFLD;
-  if (!field) {
-    if (entry->modcopy == nullptr) copied_entries.push_back(entry);
-    entry->modcopy = local;
-  }
-  local->sclass = entry->sclass;
-  local->squal = entry->squal;
-  local->props = entry->props;
-  local->flagbyte = entry->flagbyte;
-  local->signature = entry->signature;
-  local->type = entry->type;
-  if (entry->type.tag == 'q') {
-    locsym* t = modtbl_copy_struct_from(PGetQStructsym(&entry->type));
-    if (t != nullptr) PSetQStructsym(&local->type, t);
-  }
-  local->offset = entry->offset;
-  local->size = entry->size;
-  // PUBLIC and PRIVATE are the home module's word on the entity: in the
-  // using unit only its own access statements and default count.
-  uint32_t dropped = 0x20000u | 0x8000000u | (field ? 0u : 0x800u | 0x1000u);
-  local->attrib = ((entry->attrib | 0x8000u) & ~dropped) | (Status.interface != 0 ? 0x4000000u : 0u);
-  local->usage = entry->usage;
-  local->owner = prgnam != nullptr ? prgnam : local;
-  local->homemod = entry->homemod != nullptr ? entry->homemod : entry->owner;
-  local->hpfbits = entry->hpfbits;
-  local->glorec = entry->glorec;
-  local->arrspec = copy_dims(entry->arrspec, pool);
-  local->list = nullptr;
-  if (entry->sclass == SC_PAR || entry->sclass == SC_PAR90 || entry->sclass == SC_PAR90REC) {
-    if (entry->arrspec == nullptr) local->list = copy_value(entry, pool);
-  } else if (entry->sclass == SC_COM) {
-    ComMember** tail = reinterpret_cast<ComMember**>(&local->list);
-    for (const ComMember* m = static_cast<const ComMember*>(entry->list); m != nullptr; m = m->next) {
-      locsym* ml = modtbl_copy_locsym_from(m->sym);
-      if (ml == nullptr) continue;
-      ml->link = local;
-      ComMember* c = qnew<ComMember>(pool);
-      c->sym = ml;
-      c->line = m->line;
-      *tail = c;
-      tail = &c->next;
-    }
-  } else if (entry->sclass == SC_NML) {
-    NmlMember** tail = reinterpret_cast<NmlMember**>(&local->list);
-    for (const NmlMember* m = static_cast<const NmlMember*>(entry->list); m != nullptr; m = m->next) {
-      NmlMember* c = qnew<NmlMember>(pool);
-      c->sym = modtbl_copy_locsym_from(m->sym);
-      *tail = c;
-      tail = &c->next;
-    }
-  } else if (entry->sclass == SC_STRUCT || entry->sclass == SC_STRUCT90) {
-    FieldNode** tail = reinterpret_cast<FieldNode**>(&local->list);
-    for (const FieldNode* f = static_cast<const FieldNode*>(entry->list); f != nullptr; f = f->next) {
-      FieldNode* c = qnew<FieldNode>(pool);
-      c->sym = modtbl_copy_locsym_from(f->sym);
-      if (c->sym != nullptr) {
-        c->sym->owner = local->owner;
-        c->sym->link = nullptr;
-      }
-      *tail = c;
-      tail = &c->next;
-    }
-  }
-  if ((entry->props & CP_PTRBASED) && entry->link != nullptr)
-    local->link = static_cast<locsym*>(entry->link->modcopy);
-  // The table keeps no EQUIVALENCE ring: a member comes in as a ring of
-  // its own. A COMMON member, under any local name, points at the copy of
-  // its block, copied first when the unit has none yet.
-  if (entry->props & CP_EQVGRP) {
-    local->link = local;
-  } else if ((entry->props & CP_COMBLK) && entry->link != nullptr && entry->link != entry) {
-    auto* blk = static_cast<locsym*>(entry->link->modcopy);
-    if (blk == nullptr) blk = modtbl_copy_locsym_from(entry->link);
-    local->link = blk;
-    if (blk == nullptr) local->props = static_cast<uint8_t>(local->props & ~CP_COMBLK);
-  }
+  copy_from_table(UseFrame{entry, UseFrame::copy, local, pool});
 }
 
 int32_t modtbl_copy_entities_from(modblock* block) {

@@ -4,6 +4,7 @@
 
 #include <signal.h>
 
+#include <cerrno>
 #include <initializer_list>
 
 // The signals sent from outside whose default action ends the process:
@@ -26,3 +27,26 @@ inline bool run_takes_signal(int sig) {
   struct sigaction old {};
   return sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_DFL && (old.sa_flags & SA_SIGINFO) == 0;
 }
+
+// Holds back the signals that end a run, so that what the handler reads is
+// never seen half changed; previous receives the mask to restore. A run
+// that does not restore it holds them to its end: a signal that comes once
+// its outputs are in place waits, and the run ends with its own status.
+inline void block_run_signals(sigset_t* previous) {
+  sigset_t held;
+  run_ending_signals(&held);
+  sigprocmask(SIG_BLOCK, &held, previous);
+}
+
+// The same for a scope; errno stays as the scope left it.
+struct SignalsHeld {
+  SignalsHeld() { block_run_signals(&previous); }
+  ~SignalsHeld() {
+    int err = errno;
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+    errno = err;
+  }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+  sigset_t previous;  // the mask before
+};

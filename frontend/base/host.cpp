@@ -293,15 +293,6 @@ bool valid_output_name(const char* path) {
   return std::strcmp(dot, ".a") != 0 && std::strcmp(dot, ".f") != 0;
 }
 
-void block_run_signals(sigset_t* previous) {
-  sigset_t held;
-  run_ending_signals(&held);
-  sigprocmask(SIG_BLOCK, &held, previous);
-}
-
-SignalsHeld::SignalsHeld() { block_run_signals(&previous); }
-SignalsHeld::~SignalsHeld() { sigprocmask(SIG_SETMASK, &previous, nullptr); }
-
 namespace {
 // The outputs of the run that are written beside their targets, from the
 // creation of the new file until it is put in place or removed. The signal

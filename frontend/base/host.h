@@ -184,17 +184,6 @@ bool is_file_read(const char* path, bool module);
 void refuse_outputs_naming(const char* path);
 void forget_files_read();
 
-// Holds back the signals that end a run, so that what the handler reads is
-// never seen half changed; previous receives the mask to restore.
-void block_run_signals(sigset_t* previous);
-// The same for a scope.
-struct SignalsHeld {
-  SignalsHeld();
-  ~SignalsHeld();
-  SignalsHeld(const SignalsHeld&) = delete;
-  SignalsHeld& operator=(const SignalsHeld&) = delete;
-  sigset_t previous;
-};
 // Removes a file; failure is catastrophic error 260 with "intermediate language".
 void delete_file(const char* path);
 

@@ -8,9 +8,11 @@
 # tarvo ignores, so that such a run goes on to its end), and checks what
 # each run leaves: no new file (NAME.XXXXXX) of an output, and either every
 # earlier output as it was or every output new and whole (the same as a run
-# that was not signalled), never a mix. Half the runs check
-# the sources with the report (-o), the -S files, the program database and
-# the dependency file; the other half build the library table beside the
+# that was not signalled), never a mix; a run that leaves every output new
+# must end with status 0, as one that was not signalled (a signal that comes
+# once the outputs are in place waits for the end). Half the runs check the
+# sources with the report (-o), the -S files, the program database and the
+# dependency file; the other half build the library table beside the
 # report, the database and the dependency file. Prints one line per run that
 # goes wrong and a summary; the status is 1 when any run went wrong.
 set -u
@@ -108,6 +110,7 @@ for ((r = 1; r <= runs; r++)); do
     verdict="$verdict a mixed set ($earlier earlier, $new new)"
   fi
   if ((status == 0 && new != n)); then verdict="$verdict status 0 without every output new"; fi
+  if ((status != 0 && new == n)); then verdict="$verdict status $status with every output new"; fi
   if [ -n "$verdict" ]; then
     echo "run $r ($sig after $wait_us us, status $status):$verdict"
     bad=$((bad + 1))

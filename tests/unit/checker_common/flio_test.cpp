@@ -1,6 +1,7 @@
 // File units: text lines, binary records, bit-packed streams, temporary files,
 // the extension rule, the preprocessor and finding the checker's own files.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -362,6 +363,55 @@ TEST_F(FileUnits, HeldOutputsWaitUntilTheRunHasCompleted) {
   iwrite(again, "third", 5);
   iclose(again);
   EXPECT_EQ(read_file("rep.txt"), "third");
+}
+
+// Whether signal sig is held back now.
+static bool held_now(int sig) {
+  sigset_t mask;
+  sigprocmask(SIG_BLOCK, nullptr, &mask);
+  return sigismember(&mask, sig) == 1;
+}
+
+// From the first output put in place (with the others that waited, or at
+// its close) to the end of the process the ending signals wait: a run that
+// a TERM, HUP or QUIT reaches once its outputs are new ends with its own
+// status (here 0, the status of a completed run), not by the signal, which
+// would tell a script that the outputs were left as they were. Each row
+// runs in a process of its own; exit codes 1 and 2 say that the signals
+// were held too early or not at all.
+TEST_F(FileUnits, ASignalOnceTheOutputsAreInPlaceWaitsForTheEnd) {
+  for (bool held_back : {true, false}) {
+    write_file("rep.txt", "earlier report");
+    EXPECT_EXIT(
+        {
+          if (held_back) iholdplacing();
+          int out = txtopn(path("rep.txt").c_str(), FM_WRITE, nullptr);
+          iwrite(out, "new report", 10);
+          if (held_back) iclose(out);
+          if (held_now(SIGTERM)) std::exit(1);
+          if (held_back)
+            iplaceheld();
+          else
+            iclose(out);
+          if (!held_now(SIGTERM) || !held_now(SIGHUP) || !held_now(SIGQUIT)) std::exit(2);
+          for (int sig : {SIGTERM, SIGHUP, SIGQUIT}) ::raise(sig);
+          std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << (held_back ? "outputs held back" : "an output put in place as it closes");
+    EXPECT_EQ(read_file("rep.txt"), "new report");
+    EXPECT_EQ(folder_names(dir_), (std::vector<std::string>{"rep.txt"}));
+  }
+  // The test's own process: the signals wait once an output is in place,
+  // and a clean state lets them through again.
+  iholdplacing();
+  int out = txtopn(path("rep.txt").c_str(), FM_WRITE, nullptr);
+  iclose(out);
+  EXPECT_FALSE(held_now(SIGTERM));
+  iplaceheld();
+  EXPECT_TRUE(held_now(SIGTERM));
+  flio_reset();
+  EXPECT_FALSE(held_now(SIGTERM));
 }
 
 TEST_F(FileUnits, AnEndingSignalRemovesTheHeldOutputs) {

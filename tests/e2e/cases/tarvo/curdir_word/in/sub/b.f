@@ -1,0 +1,3 @@
+      PROGRAM B
+      X = = 1
+      END

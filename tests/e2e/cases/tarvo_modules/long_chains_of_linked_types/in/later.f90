@@ -1,0 +1,4 @@
+program later
+  integer :: k
+  k = = 1
+end program later
