@@ -508,10 +508,15 @@ int32_t intr_selected_real_kind(const actarg* first, const dtdesc* result, conva
   }
   double precision = given(p) ? myexp10(p->value.i) : 0.0;
   double range = given(r) ? myexp10(r->value.i) : 0.0;
+  // The Cray tables hold no largest magnitude (1.0): the Cray floating
+  // format reaches 10 to the power 2465, beyond what a double holds, and
+  // every one of its real kinds reaches that range.
+  const bool cray = kind_target() == KT_CRAY;
+  const bool cray_range = !given(r) || r->value.i <= cray_decimal_range;
   bool precision_found = false, range_found = false;
   int32_t kind = 0;
   for (const KindRow* k = get_kindset(TC_REAL); k != nullptr && k->kind != 0; ++k) {
-    bool p_ok = k->second >= precision, r_ok = k->first >= range;
+    bool p_ok = k->second >= precision, r_ok = cray ? cray_range : k->first >= range;
     precision_found = precision_found || p_ok;
     range_found = range_found || r_ok;
     if (p_ok && r_ok) {

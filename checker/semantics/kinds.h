@@ -18,6 +18,9 @@ struct KindRow {
 // Targets, in the order their Sizemode bits are tested.
 enum KindTarget : int32_t { KT_CRAY, KT_SPARC, KT_IRIS, KT_LAHEY, KT_DECNT, KT_OSF1 };
 KindTarget kind_target();
+// The decimal exponent range of every Cray real kind (its tables record no
+// largest magnitude).
+constexpr int32_t cray_decimal_range = 2465;
 
 // Default kinds by type class 0-8 for the current target.
 const uint8_t* getdefkindtbl();

@@ -537,6 +537,23 @@ TEST_F(IntrinFold, SelectedKindsSearchTheTargetsTables) {
   target(2);
   EXPECT_EQ(fold(intr_selected_int_kind, {I(9)}, res(DT_I4)).value.i, 1);
   EXPECT_EQ(fold(intr_selected_int_kind, {I(10)}, res(DT_I4)).value.i, -1);
+  // Cray: real kinds 4 and 8 (precision 2**64) and 16 (2**128), each of
+  // the Cray format's decimal range of 2465, which the tables do not hold.
+  target(4);
+  const IntCase cray[] = {
+      {"Cray SELECTED_REAL_KIND(15,307)", intr_selected_real_kind, {I(15), I(307)}, DT_I4, 4},
+      {"Cray SELECTED_REAL_KIND(R=2465)", intr_selected_real_kind, {absent(), I(2465)}, DT_I4, 4},
+      {"Cray SELECTED_REAL_KIND(20,307)", intr_selected_real_kind, {I(20), I(307)}, DT_I4, 16},
+      {"Cray SELECTED_REAL_KIND(R=2466): no range", intr_selected_real_kind, {absent(), I(2466)}, DT_I4, -2},
+      {"Cray SELECTED_REAL_KIND(39,307): no precision", intr_selected_real_kind, {I(39), I(307)}, DT_I4, -1},
+      {"Cray SELECTED_REAL_KIND(39,2466): neither", intr_selected_real_kind, {I(39), I(2466)}, DT_I4, -3},
+  };
+  for (const IntCase& c : cray) {
+    Fold f = fold(c.fn, c.args, res(c.result));
+    ASSERT_EQ(f.folded, 1) << c.what;
+    EXPECT_EQ(f.value.i, c.expected) << c.what;
+  }
+  target(2);
 
   const RefusedCase refused[] = {
       {"SELECTED_REAL_KIND()", intr_selected_real_kind, {absent(), absent()}, res(DT_I4)},
