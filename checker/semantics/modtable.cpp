@@ -405,10 +405,30 @@ namespace {
 // that needs another copy calls it (its frame is pushed, and the caller's
 // frame may move) and goes on, once that frame has finished, at a step that
 // takes its result.
+// A stack takes the storage of one that ended before it (a copy may start
+// another while it runs, each on a stack of its own), so that a USE that
+// copies thousands of entities grows no new stack for each.
 template <class Frame>
 struct CopyStack {
   std::vector<Frame> frames;
   locsym* ended = nullptr;  // the result of the frame that finished last
+  CopyStack() {
+    std::vector<std::vector<Frame>>& s = spare();
+    if (!s.empty()) {
+      frames = std::move(s.back());
+      s.pop_back();
+    }
+  }
+  ~CopyStack() {
+    frames.clear();
+    spare().push_back(std::move(frames));
+  }
+  CopyStack(const CopyStack&) = delete;
+  CopyStack& operator=(const CopyStack&) = delete;
+  static std::vector<std::vector<Frame>>& spare() {
+    static std::vector<std::vector<Frame>> stacks;
+    return stacks;
+  }
   void call(const Frame& f) { frames.push_back(f); }
   void finish(locsym* result) {
     ended = result;
@@ -840,6 +860,19 @@ struct UseFrame {
   void** tail = nullptr;     // where the local's next member node goes
 };
 
+// The local symbol of an entry that the unit has copied already, with the
+// type its type names: what a copy from step start returns at once; null
+// for any other.
+locsym* copied_already(const locsym* entry) {
+  if (entry == nullptr || entry->sclass > 20 || entry->squal == SQ_STRUCTFLD || entry->modcopy == nullptr)
+    return nullptr;
+  if (entry->type.tag == 'q') {
+    const locsym* t = PGetQStructsym(&entry->type);
+    if (t != nullptr && t->modcopy == nullptr) return nullptr;
+  }
+  return static_cast<locsym*>(entry->modcopy);
+}
+
 // Copies root (an entry from step start, a structure type from step
 // type_start, or an entry into a given local symbol from step copy) into
 // the local symbol table, depth first on a stack of its own; returns the
@@ -866,7 +899,11 @@ locsym* copy_from_table(UseFrame root) {
           break;
         }
         f.step = UseFrame::typed;
-        if (entry->type.tag == 'q') st.call(UseFrame{PGetQStructsym(&entry->type), UseFrame::type_start});
+        // (A type the unit has a copy of needs no frame.)
+        if (entry->type.tag == 'q') {
+          locsym* t = PGetQStructsym(&entry->type);
+          if (t != nullptr && t->modcopy == nullptr) st.call(UseFrame{t, UseFrame::type_start});
+        }
         break;
       case UseFrame::typed:
         if (entry->squal != SQ_STRUCTFLD && entry->modcopy != nullptr) {
@@ -923,8 +960,13 @@ locsym* copy_from_table(UseFrame root) {
         local->type = entry->type;
         f.step = UseFrame::copy_rest;
         if (entry->type.tag == 'q') {
-          f.step = UseFrame::copy_typed;
-          st.call(UseFrame{PGetQStructsym(&entry->type), UseFrame::type_start});
+          locsym* t = PGetQStructsym(&entry->type);
+          if (t != nullptr && t->modcopy != nullptr) {
+            PSetQStructsym(&local->type, static_cast<locsym*>(t->modcopy));
+          } else if (t != nullptr) {
+            f.step = UseFrame::copy_typed;
+            st.call(UseFrame{t, UseFrame::type_start});
+          }
         }
         break;
       }
@@ -961,6 +1003,9 @@ locsym* copy_from_table(UseFrame root) {
       case UseFrame::members:
         if (f.at == nullptr) {
           f.step = UseFrame::after_members;
+        } else if (locsym* c = copied_already(listed_symbol(entry->sclass, f.at))) {
+          append_listed(entry->sclass, f.at, c, f.local, f.pool, f.tail, true);
+          f.at = next_listed(entry->sclass, f.at);
         } else {
           f.step = UseFrame::member_copied;
           st.call(UseFrame{listed_symbol(entry->sclass, f.at), UseFrame::start});
