@@ -509,6 +509,13 @@ int attr_check_final(symbol_entry* s, source_pos_record pos) {
   return ok;
 }
 
+void apply_declared_type(symbol_entry* s, type* t, source_pos_record pos) {
+  if (s->cls == sym_external_function || s->cls == sym_internal_function)
+    set_function_result_type(s, t, false, pos);
+  else
+    symbol_set_type(s, t, false, pos);
+}
+
 symbol_entry* attr_apply(symbol_entry* s, attr_set* request, name_pos_record* name) {
   attr_set& r = *request;
   bool is_new = false;
@@ -527,10 +534,7 @@ symbol_entry* attr_apply(symbol_entry* s, attr_set* request, name_pos_record* na
     if (r[attr_blank_common]) s->word3 |= varf_in_blank_common;
   }
   if (r[attr_type_supplied] && entity_decl.entity_type) {
-    if (s->cls == sym_external_function || s->cls == sym_internal_function)
-      set_function_result_type(s, entity_decl.entity_type, false, name->pos);
-    else
-      symbol_set_type(s, entity_decl.entity_type, false, name->pos);
+    apply_declared_type(s, entity_decl.entity_type, name->pos);
   } else if (r[attr_explicit_shape] || r[attr_deferred_shape] || r[attr_assumed_shape] ||
              r[attr_assumed_size]) {
     apply_shape_only(s);

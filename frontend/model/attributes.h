@@ -58,6 +58,10 @@ int attr_check_final(symbol_entry* s, source_pos_record pos);
 // Writes the request into the symbol (none: a new undeclared symbol of the
 // name); returns the symbol that now stands for the name.
 symbol_entry* attr_apply(symbol_entry* s, attr_set* request, name_pos_record* name);
+// The type a declaration gives the symbol (a function's name: its result
+// type), a conflict with an earlier type reported at pos; no
+// cross-reference line.
+void apply_declared_type(symbol_entry* s, type* t, source_pos_record pos);
 // The pair test of attr_check over a merged set (work), for every attribute
 // set in it, or for one; 1 when no message was given.
 int attr_conflicts_all(attr_set* work, attr_set* request, symbol_entry* s);

@@ -284,21 +284,30 @@ void skip_component_tail() {
   }
 }
 
+type* element_type_now(type* t) { return t && t->type_code == tk_farray ? t->element_type.get() : t; }
+
 // The type of the variable a name stands for, as far as the declarations
-// read so far tell (for a name not yet declared, the type it will have);
-// null when it stands for no variable.
+// read so far tell; null when it stands for no variable. A name that no
+// type statement has typed yet (not declared, or named only by statements
+// such as COMMON, DIMENSION or SAVE) has the type of its IMPLICIT rule, as
+// an array's element the element type.
 type* variable_type_now(symbol_entry* s) {
   s = host_path_end(s);
   if (!s) return nullptr;
+  type* t = nullptr;
   if (s->cls == sym_variable || s->cls == sym_dummy) {
     object* o = entity_object(s);
-    return o && !o->is_constant ? o->type.get() : nullptr;
+    if (!o || o->is_constant) return nullptr;
+    t = o->type;
+  } else if (s->cls == sym_undeclared || s->cls == sym_host_link) {
+    t = static_cast<type*>(s->entity.get());
+  } else {
+    return nullptr;
   }
-  if (s->cls == sym_undeclared || s->cls == sym_host_link) return static_cast<type*>(s->entity.get());
-  return nullptr;
+  type* element = element_type_now(t);
+  if (!element || element->type_code == tk_unknown) return implicit_map_type(s->name, s->level);
+  return t;
 }
-
-type* element_type_now(type* t) { return t && t->type_code == tk_farray ? t->element_type.get() : t; }
 
 // Whether the designator that begins with the current name token (of symbol
 // s), read as the unit of a WRITE, is an internal file: of type CHARACTER,

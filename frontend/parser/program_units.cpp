@@ -532,17 +532,19 @@ void settle_prefix_at(int level) {
   scan.continuation_guard = guard;
   if (t && t->type_code != tk_error) {
     // The result variable is typed as by a type declaration statement.
-    if (symbol_entry* s = function_result_at(level)) {
+    // The prefix is part of the FUNCTION statement, which has noted the
+    // result already: the type goes in without a cross-reference line.
+    symbol_entry* s = function_result_at(level);
+    if (s && s->name != names.error_name) {
       // A conflict is reported at the name that takes the type, as in a type
       // declaration statement: the function's name, or its RESULT name.
       source_pos_record at = s->decl_position;
-      name_pos_record np{s->name, at};
       attr_set set{};
       set[attr_type_supplied] = 1;
       if (t->type_code == tk_fcharacter && t->length.kind == bk_assumed) set[attr_assumed_length] = 1;
       entity_decl.entity_type = t;
       // Typed in the specification part as well: the type is supplied twice.
-      if (attr_check(s, &set, at) && !(s->flags & symf_type_explicit)) attr_apply(s, &set, &np);
+      if (attr_check(s, &set, at) && !(s->flags & symf_type_explicit)) apply_declared_type(s, t, at);
     }
   }
   statement_put_snapshot(now);
