@@ -172,21 +172,6 @@ int32_t stmt_lines() {
   return n > MAX_STMT_LINES ? MAX_STMT_LINES : n;
 }
 
-// Where a RETURN or STOP word begins in the statement's lines: true with
-// the line offset and column when one holds it.
-bool find_word(const char* lower, const char* upper, int32_t& offset, int32_t& col) {
-  for (int32_t i = 0; i < stmt_lines(); ++i) {
-    int32_t c = CTVX_GetSubstringCol(stmtlines.text[i], lower);
-    if (c == 0) c = CTVX_GetSubstringCol(stmtlines.text[i], upper);
-    if (c != 0) {
-      offset = i;
-      col = c;
-      return true;
-    }
-  }
-  return false;
-}
-
 // The program-unit symbol of a scope level (1 to the current one), or null.
 const locsym* unit_of_level(int32_t level) {
   if (Scope == nullptr || level < 1 || level > MAX_SCOPES || level > Status.scope_level) return nullptr;
@@ -362,8 +347,9 @@ void CTVX_GenRSTART(int32_t file, int32_t line, int32_t col) {
 void CTVX_GenRCALL(const locsym* callee, int32_t file, int32_t line, int32_t col) {
   if (!tvxstate.VTVX_Init || callee == nullptr || callee->name == nullptr || callee->name[0] == '\0') return;
   if (std::strcmp(callee->name, "EXIT") == 0) {
+    // A CALL, which END does not ask about as it asks about a RETURN or
+    // STOP statement.
     tvxstate.tvx_prevStatement = initTVXStatement("fstop", file, line, col);
-    CTVX_CheckForIfClause(col);
   }
   const tvx_node* n = lookup(tvxstate.VTVX_TabRoutines, callee->name);
   if (n == nullptr || !tvxstate.functionStarted) return;
@@ -543,64 +529,18 @@ void CTVX_HandleSingleEndIf(int32_t file, int32_t line, int32_t col) {
   tvxstate.tvx_extra = nullptr;
 }
 
-void CTVX_GenRRET(int32_t file, int32_t line, int32_t col, int32_t code) {
+void CTVX_GenRRET(int32_t file, int32_t line, int32_t col, bool clause) {
   if (!tvxstate.VTVX_Init) return;
   CTVX_CheckRoutine(file, line, col, true);
   CTVX_GenRSTART(file, line, col);
-  int32_t rline = line;
-  int32_t rcol = col;
-  if ((code == 63 || code == 39) && stmt_lines() > 0) {
-    int32_t offset = 0;
-    int32_t found = 0;
-    if (find_word("return", "RETURN", offset, found)) {
-      rline = line + offset;
-      rcol = found;
-    } else if (col <= 0) {
-      rcol = 0;
-      rline = line + stmt_lines();
-    }
-  }
-  tvxstate.tvx_prevStatement = initTVXStatement("freturn", file, rline, rcol);
-  CTVX_CheckForIfClause(rcol);
+  tvxstate.tvx_prevStatement = initTVXStatement("freturn", file, line, col);
+  tvxstate.VTVX_PrevIf = clause;
 }
 
-void CTVX_GenRSTOP(int32_t file, int32_t line, int32_t col) {
+void CTVX_GenRSTOP(int32_t file, int32_t line, int32_t col, bool clause) {
   if (!tvxstate.VTVX_Init) return;
-  int32_t rline = line;
-  int32_t rcol = col;
-  if (stmt_lines() == 0) {
-    rcol = 1;
-  } else {
-    int32_t offset = 0;
-    int32_t found = 0;
-    if (find_word("stop", "STOP", offset, found)) {
-      rline = line + offset;
-      rcol = found;
-    } else {
-      rcol = col > 0 ? col : 0;
-      rline = line + stmt_lines();
-    }
-  }
-  tvxstate.tvx_prevStatement = initTVXStatement("fstop", file, rline, rcol);
-  CTVX_CheckForIfClause(rcol);
-}
-
-void CTVX_CheckForIfClause(int32_t col) {
-  tvxstate.VTVX_PrevIf = false;
-  if (!tvxstate.VTVX_Init || col < 1 || col > 134) return;
-  int32_t n = rsrc.lincnt;
-  if (n <= 0 || n > MAX_STMT_LINES) return;
-  const std::string& text = stmtlines.text[n - 1];
-  int64_t i = static_cast<int64_t>(col) - 2;  // the character before the column
-  if (i >= static_cast<int64_t>(text.size())) i = static_cast<int64_t>(text.size()) - 1;
-  while (i > 0 && (text[static_cast<size_t>(i)] == ' ' || text[static_cast<size_t>(i)] == '\t')) --i;
-  if (i > 0 && text[static_cast<size_t>(i)] == ')') tvxstate.VTVX_PrevIf = true;
-}
-
-int32_t CTVX_GetSubstringCol(const std::string& line, const char* word) {
-  if (word == nullptr || word[0] == '\0') return 0;
-  size_t p = line.find(word);
-  return p == std::string::npos ? 0 : static_cast<int32_t>(p + 1);
+  tvxstate.tvx_prevStatement = initTVXStatement("fstop", file, line, col);
+  tvxstate.VTVX_PrevIf = clause;
 }
 
 void CTVX_FinishRoutine() {
@@ -633,6 +573,12 @@ void tvx_stmt_start(int32_t& line, int32_t& col) {
   int32_t index = 0;
   col = getcol(rsrc.statbeg, &index) + 1;
   line = line_of(0);
+}
+
+void tvx_stmt_place(int32_t pos, int32_t& line, int32_t& col) {
+  int32_t index = 0;
+  col = getcol(pos, &index) + 1;
+  line = line_of(index);
 }
 
 void tvx_stmt_end(int32_t& line, int32_t& col) {

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <string>
 
 struct locsym;
 struct qlist;
@@ -93,12 +92,11 @@ void CTVX_HandleElseIf(int32_t file, int32_t line, int32_t col);
 void CTVX_HandleElse();
 void CTVX_HandleEndIf(int32_t file, int32_t line, int32_t col);
 void CTVX_HandleSingleEndIf(int32_t file, int32_t line, int32_t col);
-// RETURN (code: the statement code, 63 RETURN or 39 IF makes the position
-// be looked up in the statement's lines) and STOP.
-void CTVX_GenRRET(int32_t file, int32_t line, int32_t col, int32_t code = 0);
-void CTVX_GenRSTOP(int32_t file, int32_t line, int32_t col);
-void CTVX_CheckForIfClause(int32_t col);
-int32_t CTVX_GetSubstringCol(const std::string& line, const char* word);
+// A RETURN record (also the implicit return of END and CONTAINS) and a
+// STOP record (STOP, PAUSE), at the place given; clause: the statement is
+// the clause of a logical IF, whose END still returns (VTVX_PrevIf).
+void CTVX_GenRRET(int32_t file, int32_t line, int32_t col, bool clause = false);
+void CTVX_GenRSTOP(int32_t file, int32_t line, int32_t col, bool clause = false);
 void CTVX_FinishRoutine();
 
 // Where the current statement starts (line of its first physical line,
@@ -106,6 +104,9 @@ void CTVX_FinishRoutine();
 // character), as the hooks take them; columns count from 1.
 void tvx_stmt_start(int32_t& line, int32_t& col);
 void tvx_stmt_end(int32_t& line, int32_t& col);
+// Where the character at a position of the statement buffer stands: line
+// of its physical line, column from 1.
+void tvx_stmt_place(int32_t pos, int32_t& line, int32_t& col);
 // The pending statement is a RETURN record.
 bool tvx_last_was_return();
 // The routine item open now is the one of the unit name.

@@ -350,14 +350,23 @@ int32_t shcontin(const StmtCall& c) {
   return 0;
 }
 
+void tvx_stop_or_return(const StmtCall& c) {
+  if (!tvx_pass() || prgnam == nullptr || c.row == nullptr) return;
+  // The keyword was just read: it ends where the statement goes on.
+  TvxPlace p{CTVX_GetCurrentFileId(), 0, 0};
+  tvx_stmt_place(tk.stacol - static_cast<int32_t>(std::strlen(c.row->text)), p.line, p.col);
+  bool clause = ps.pending_if > 0;
+  if (c.code == ST_RETURN_CODE) {
+    CTVX_GenRRET(p.file, p.line, p.col, clause);
+  } else {
+    CTVX_GenRSTOP(p.file, p.line, p.col, clause);
+  }
+}
+
 // RETURN [expression]
 int32_t shret(const StmtCall& c) {
   if (!tstord(c.lowest, c.cls)) return skip_statement(), 0;
-  // The clause of a logical IF is recorded by the IF.
-  if (tvx_pass() && prgnam != nullptr && ps.pending_if == 0) {
-    TvxPlace p = tvx_start();
-    CTVX_GenRRET(p.file, p.line, p.col, ST_RETURN_CODE);
-  }
+  tvx_stop_or_return(c);
   // RETURN e: the alternate-return index is read.
   if (!at_end()) read_ctl_expr(false);
   skip_statement();
@@ -680,17 +689,9 @@ int32_t shif(const StmtCall& c) {
     msg_at(21, rsrc.statend);
     return 0;
   }
-  if (tvx_pass()) {
-    // A logical IF; the program database records a RETURN or STOP clause
-    // here, with the clause's place in the statement's lines.
-    CTVX_StartIf(tvxp.file, tvxp.line, tvxp.col);
-    int32_t rest = rsrc.statend - after;
-    if (prgnam != nullptr && rest == 6 && std::memcmp(pstat + after, "RETURN", 6) == 0) {
-      CTVX_GenRRET(tvxp.file, tvxp.line, tvxp.col, ST_IF);
-    } else if (prgnam != nullptr && rest == 4 && std::memcmp(pstat + after, "STOP", 4) == 0) {
-      CTVX_GenRSTOP(tvxp.file, tvxp.line, tvxp.col);
-    }
-  }
+  // A logical IF: its clause, read next, makes the record of its first
+  // inner statement.
+  if (tvx_pass()) CTVX_StartIf(tvxp.file, tvxp.line, tvxp.col);
   push_construct(6, 5);
   return 1;
 }

@@ -78,6 +78,11 @@ int32_t shformat(const StmtCall& c);
 // the handler of a statement whose analysis is still to come.
 int32_t sh_pending(const StmtCall& c);
 
+// The program database's record of a RETURN, STOP or PAUSE statement,
+// also the clause of a logical IF, where its keyword stands; called by its
+// handler once the keyword is read and the statement order checked.
+void tvx_stop_or_return(const StmtCall& c);
+
 // Closing of the one-line IF, WHERE and FORALL statements.
 void shifclose();
 void shwhereclose();

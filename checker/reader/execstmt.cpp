@@ -250,14 +250,7 @@ int32_t shcall(const StmtCall& c) {
 // STOP [code] | PAUSE [code]
 int32_t shstop(const StmtCall& c) {
   if (!tstord(c.lowest, c.cls)) return skip_statement(), 0;
-  // The clause of a logical IF is recorded by the IF, whose one-line entry
-  // is open on the construct stack while its clause is read.
-  bool in_logical_if_clause = nest.nestdep > 0 && nest.e[nest.nestdep].code == 6;
-  if (tvx_pass() && prgnam != nullptr && !in_logical_if_clause) {
-    int32_t line, col;
-    tvx_stmt_start(line, col);
-    CTVX_GenRSTOP(CTVX_GetCurrentFileId(), line, col);
-  }
+  tvx_stop_or_return(c);
   if (c.code == ST_PAUSE && ropt.Language == 2) rd_errmsg(605);
   getokn();
   if (tk.tok1 == 10 || tk.tokbeg >= rsrc.statend) return 0;

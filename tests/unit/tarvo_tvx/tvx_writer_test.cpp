@@ -439,20 +439,30 @@ TEST_F(TvxTest, LogicalIfBecomesSingleIf) {
                         "rbody st#0\n");
 }
 
-TEST_F(TvxTest, ReturnOnTheSecondLineOfAContinuedLogicalIf) {
-  rsrc.lincnt = 2;
-  stmtlines.text[0] = "      IF (X .GT. 1)";
-  stmtlines.text[1] = "     &   RETURN";
+TEST_F(TvxTest, ClauseOfALogicalIfIsItsInnerStatementAndEndStillReturns) {
   start("S");
-  CTVX_GenRRET(1, 10, 7, 39);
+  // if (k > 9) return 1 on line 3, if (k < 0) stop 'negative' on line 4,
+  // END on line 5.
+  CTVX_StartIf(1, 3, 3);
+  CTVX_GenRRET(1, 3, 14, true);
+  EXPECT_TRUE(tvxstate.VTVX_PrevIf);
+  CTVX_HandleSingleEndIf(1, 3, 21);
+  CTVX_StartIf(1, 4, 3);
+  CTVX_GenRSTOP(1, 4, 14, true);
+  EXPECT_TRUE(tvxstate.VTVX_PrevIf);
+  CTVX_HandleSingleEndIf(1, 4, 28);
+  CTVX_GenRRET(1, 5, 1);
+  EXPECT_FALSE(tvxstate.VTVX_PrevIf);
   CTVX_FinishRoutine();
-  EXPECT_TRUE(tvxstate.VTVX_PrevIf == false);  // the clause is on a line of its own
   EXPECT_EQ(body(), std::string(routine_head) +
-                        "rloc so#1 10 7\n"
-                        "rstart so#1 10 7\n"
-                        "rstmt st#0 freturn so#1 11 10 NULL 0 0 NA NA \n"
+                        "rloc so#1 3 14\n"
+                        "rstart so#1 3 14\n"
+                        "rstmt st#1 freturn so#1 3 14 NULL 0 0 NA NA \n"
+                        "rstmt st#0 fsingle_if so#1 3 3 so#1 3 21 st#2 st#1 \n"
+                        "rstmt st#3 fstop so#1 4 14 NULL 0 0 NA NA \n"
+                        "rstmt st#2 fsingle_if so#1 4 3 so#1 4 28 st#4 st#3 \n"
+                        "rstmt st#4 freturn so#1 5 1 NULL 0 0 NA NA \n"
                         "rbody st#0\n");
-  rsrc.lincnt = 0;
 }
 
 TEST_F(TvxTest, ImplicitReturnKeepsItsPlace) {
@@ -466,17 +476,14 @@ TEST_F(TvxTest, ImplicitReturnKeepsItsPlace) {
                         "rbody st#0\n");
 }
 
-TEST_F(TvxTest, StopWordIsFoundInTheStatementLines) {
-  rsrc.lincnt = 1;
-  stmtlines.text[0] = "      if (k) stop";
+TEST_F(TvxTest, StopStandsWhereGiven) {
   start("S");
   CTVX_GenRSTOP(1, 4, 7);
-  EXPECT_TRUE(tvxstate.VTVX_PrevIf);
+  EXPECT_FALSE(tvxstate.VTVX_PrevIf);
   CTVX_FinishRoutine();
   EXPECT_EQ(body(), std::string(routine_head) +
-                        "rstmt st#0 fstop so#1 4 14 NULL 0 0 NA NA \n"
+                        "rstmt st#0 fstop so#1 4 7 NULL 0 0 NA NA \n"
                         "rbody st#0\n");
-  rsrc.lincnt = 0;
 }
 
 TEST_F(TvxTest, CallOfExitIsAStop) {
@@ -489,47 +496,6 @@ TEST_F(TvxTest, CallOfExitIsAStop) {
   EXPECT_EQ(body(), std::string(routine_head) +
                         "rstmt st#0 fstop so#1 3 12 NULL 0 0 NA NA \n"
                         "rbody st#0\n");
-}
-
-TEST(TvxText, SubstringColumnIsOneBased) {
-  struct Row {
-    const char* line;
-    const char* word;
-    int32_t col;
-  };
-  const Row rows[] = {
-      {"RETURN", "RETURN", 1}, {"      return", "return", 7}, {"   STOP", "stop", 0},
-      {"", "STOP", 0},         {"x = 1", "", 0},
-  };
-  for (const Row& r : rows) EXPECT_EQ(CTVX_GetSubstringCol(r.line, r.word), r.col) << r.line;
-}
-
-TEST(TvxText, IfClauseTestLooksBeforeTheColumn) {
-  tvx_reset();
-  test_temp::Folder folder("tarvo_tvx_clause");
-  ASSERT_TRUE(folder.made());
-  CTVX_Init(folder.file("clause.tvx").c_str());
-  struct Row {
-    const char* line;
-    int32_t col;
-    bool clause;
-  };
-  const Row rows[] = {
-      {"      IF (X) RETURN", 14, true},  {"      IF (X)RETURN", 13, true},
-      {"      RETURN", 7, false},          {")RETURN", 2, false},  // column 1 is never looked at
-      {"      IF (X) RETURN", 0, false},   {"      IF (X) RETURN", 135, false},
-      {"   \t  )  \t RETURN", 12, true},
-  };
-  rsrc.lincnt = 1;
-  for (const Row& r : rows) {
-    stmtlines.text[0] = r.line;
-    CTVX_CheckForIfClause(r.col);
-    EXPECT_EQ(tvxstate.VTVX_PrevIf, r.clause) << r.line << " " << r.col;
-  }
-  rsrc.lincnt = 0;
-  CTVX_CheckForIfClause(14);
-  EXPECT_FALSE(tvxstate.VTVX_PrevIf);
-  tvx_reset();
 }
 
 }  // namespace
