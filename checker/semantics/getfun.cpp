@@ -228,7 +228,12 @@ void set_record_class(int32_t n, uint8_t sc) {
 void update_glointf(locsym* sym) {
   if (sym == nullptr || sym->squal != 7 || (sym->sclass != SC_FUNC && sym->sclass != SC_SUB)) return;
   locsym* named = modproc_name_of(sym);
-  if (named == nullptr || !(named->attrib & ATTR_MODPROC) || named->glorec == 0) return;
+  if (named == nullptr || !(named->attrib & ATTR_MODPROC)) return;
+  // A name not stored yet takes the record of its definition.
+  if (named->glorec == 0) {
+    named->glorec = sym->glorec;
+    return;
+  }
   symrec r;
   readsymi(static_cast<int32_t>(named->glorec), r);
   if (r.sc == sym->sclass) return;

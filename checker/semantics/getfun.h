@@ -15,6 +15,7 @@ int32_t getfun(locsym* sym, symrec* rec, int32_t* recno);
 // structure of the same name; 0 when there is none or no type.
 int32_t dtconvert_Glo2Loc(const dtdesc* glo, dtdesc* loc);
 // A contained procedure named in its host's MODULE PROCEDURE statement:
-// the record of that name (and the records of generic names among the
-// procedures of the interfaces that list it) take the procedure's class.
+// a name without a record takes the procedure's; a record of that name
+// (and the records of generic names among the procedures of the
+// interfaces that list it) take the procedure's class.
 void update_glointf(locsym* sym);
