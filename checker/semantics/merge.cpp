@@ -682,6 +682,12 @@ void merge1_subprog(locsym* s, int32_t* unitword) {
   s->glorec = static_cast<uint32_t>(found);
   writesymh(found, r);
   if (owner) symt_take(found);
+  if (s == prgnam && owner && Status.scope_level >= 2) {
+    // The host's MODULE PROCEDURE name of the procedure refills the record
+    // of its definition, whatever record of its name it took before.
+    locsym* named = modproc_name_of(s);
+    if (named != nullptr && (named->attrib & ATTR_MODPROC)) named->glorec = static_cast<uint32_t>(found);
+  }
   if (s == prgnam) update_glointf(s);
 }
 
