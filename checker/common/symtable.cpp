@@ -12,7 +12,7 @@
 #include "checker/common/mystring.h"
 #include "checker/common/qmalloc.h"
 
-SymtState symt = {0, 0, 100000, 0, 0, false, {}, 0, 0, 0, 0, 0};
+SymtState symt = {0, 0, 100000, 0, 0, false, {}, 0, 0, 0, 0, 0, {}};
 int32_t hashtbl[hashtbl_size];
 
 namespace {
@@ -238,6 +238,7 @@ void closesymt() {
   symt.numsyms = 0;
   symt.symcnt = 0;
   symt.limitreached = false;
+  symt.taken.clear();
 }
 
 int32_t getnumsyms() { return symt.numsyms; }
@@ -375,6 +376,16 @@ int32_t instal(const char* name, symrec& r) {
   }
   r.next = symt.aboveptr;
   return fresh;
+}
+
+void symt_take(int32_t n) {
+  if (n < 1) return;
+  if (static_cast<size_t>(n) >= symt.taken.size()) symt.taken.resize(static_cast<size_t>(n) + 1, false);
+  symt.taken[static_cast<size_t>(n)] = true;
+}
+
+bool symt_taken(int32_t n) {
+  return n >= 1 && static_cast<size_t>(n) < symt.taken.size() && symt.taken[static_cast<size_t>(n)];
 }
 
 int isIntfProc(uint32_t flags) {

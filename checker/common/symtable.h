@@ -92,6 +92,10 @@ struct SymtState {
   int32_t aboveptr;      // record after it
   int32_t usdbigsymwid;  // largest record read with the ordinary limit
   int32_t usdhugesymwid; // largest record read with the large limit
+  // Records that a definition of this run has taken, by number: a record
+  // of a library table read at start is free until a unit of the run takes
+  // it again, and no other definition of the run takes it after that.
+  std::vector<bool> taken;
 };
 extern SymtState symt;
 extern int32_t hashtbl[hashtbl_size];  // head record of each bucket, 0 none
@@ -115,3 +119,6 @@ void lookup(const char* name, symrec& r, int32_t* record, int flags);
 // that found nothing; sets r.next to its successor and returns its number.
 int32_t instal(const char* name, symrec& r);
 int isIntfProc(uint32_t flags);
+// Marks record n as taken by a definition of this run; whether it is.
+void symt_take(int32_t n);
+bool symt_taken(int32_t n);

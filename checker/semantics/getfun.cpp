@@ -200,11 +200,6 @@ int32_t getfun(locsym* sym, symrec* rec, int32_t* recno) {
   return matched;
 }
 
-namespace {
-
-// The symbol of the host that names the contained procedure sym in a
-// MODULE PROCEDURE statement: its interface link, else the host level's
-// symbol of the same name.
 locsym* modproc_name_of(locsym* sym) {
   if (sym->intflink != nullptr) return sym->intflink;
   int32_t host = Status.scope_level - 1;
@@ -214,6 +209,8 @@ locsym* modproc_name_of(locsym* sym) {
   }
   return nullptr;
 }
+
+namespace {
 
 // Rewrites record n with the storage class sc.
 void set_record_class(int32_t n, uint8_t sc) {

@@ -14,6 +14,11 @@ int32_t getfun(locsym* sym, symrec* rec, int32_t* recno);
 // A global type as a local one: a structure type names the local
 // structure of the same name; 0 when there is none or no type.
 int32_t dtconvert_Glo2Loc(const dtdesc* glo, dtdesc* loc);
+// The symbol of the host that names the contained procedure sym in a
+// MODULE PROCEDURE statement: its interface link, else the host level's
+// symbol of the same name (one with the MODULE PROCEDURE bit); null when
+// there is none.
+locsym* modproc_name_of(locsym* sym);
 // A contained procedure named in its host's MODULE PROCEDURE statement:
 // the record of that name (and the records of generic names among the
 // procedures of the interfaces that list it) take the procedure's class.

@@ -19,6 +19,7 @@
 #include "checker/semantics/interfaces.h"
 #include "checker/semantics/locsym.h"
 #include "checker/semantics/modtable.h"
+#include "checker/semantics/unit_queries.h"
 
 namespace {
 
@@ -36,6 +37,34 @@ bool is_global_name_class(int32_t sc) { return (sc >= 4 && sc <= 8) || sc == 12 
 bool is_defined(uint32_t usage) { return (usage & QB_SET) != 0; }
 
 int32_t lookup_flags(int32_t sc) { return is_global_name_class(sc) && (compiler & 64) ? 2 : 0; }
+
+// A MODULE PROCEDURE name that only names a procedure defined elsewhere
+// (contained in the module, or in a module used): it has no dummies of
+// its own, so it leaves the argument descriptors of its record as they are.
+bool names_procedure_only(const locsym* s) {
+  return s != prgnam && (s->attrib & ATTR_MODPROC) != 0 && (s->attrib & ATTR_INTF_BODY) == 0 &&
+         s->list == nullptr;
+}
+
+// Whether refilling the existing record r from sym leaves its argument
+// descriptors as they are: a MODULE PROCEDURE name has none to give, and
+// an interface body does not replace those of a definition (its record
+// does not carry the interface-body bit).
+bool keeps_descriptors(const locsym* sym, const symrec& r) {
+  bool procs = (sym->sclass == SC_FUNC || sym->sclass == SC_SUB) && (r.sc == SC_FUNC || r.sc == SC_SUB);
+  if (!procs || !is_defined(r.usage)) return false;
+  if (names_procedure_only(sym)) return true;
+  return (sym->attrib & ATTR_INTF_BODY) != 0 && (r.attrs & ATTR_INTF_BODY) == 0;
+}
+
+// A definition of a function or subroutine with its own dummies, which
+// takes a record of its own for the run: one that no other definition of
+// the run has taken (an interface body and a MODULE PROCEDURE name only
+// describe a procedure).
+bool owns_record(const locsym* s) {
+  return (s->sclass == SC_FUNC || s->sclass == SC_SUB) && (s->attrib & ATTR_INTF_BODY) == 0 &&
+         !names_procedure_only(s);
+}
 
 // Reports a merge message at the symbol's first line, without source lines.
 void merge_message(int32_t n, const locsym* at) {
@@ -369,6 +398,7 @@ dtdesc glo_type(const locsym* sym) {
 }
 
 void update_symbol(locsym* sym, symrec& r, bool fresh) {
+  bool keeps_dummies = !fresh && keeps_descriptors(sym, r);
   if (fresh) {
     int32_t next = r.next;
     symrec_clear(r);
@@ -403,6 +433,7 @@ void update_symbol(locsym* sym, symrec& r, bool fresh) {
   } else {
     r.related = static_cast<int32_t>(sym->intflink->glorec);
   }
+  if (keeps_dummies) return;
   r.nitems = 0;
   r.extra.clear();
   if (sym->sclass == SC_FUNC && sym->squal == SQ_STATFUN) {
@@ -493,14 +524,15 @@ int32_t mergestruct(locsym* type) {
 
 namespace {
 
-// The first record of sym's name that passes; 0 when none does, with the
-// search left at the insertion point of a new record of that name.
+// The first record of sym's name that passes (given the record and its
+// number); 0 when none does, with the search left at the insertion point
+// of a new record of that name.
 template <class Passes>
 int32_t search_records(const locsym* sym, symrec& r, Passes passes) {
   int32_t rec = 0;
   int32_t flags = lookup_flags(sym->sclass);
   for (lookup(sym->name, r, &rec, flags); rec != 0; lookup(sym->name, r, &rec, flags)) {
-    if (matchsc(sym, r) && passes(r)) return rec;
+    if (matchsc(sym, r) && passes(r, rec)) return rec;
   }
   return 0;
 }
@@ -543,7 +575,7 @@ int32_t mergeit(locsym* sym, int32_t sweep, int32_t* unitword) {
   if ((sym->props & CP_PTRBASED) && sym->link->glorec == 0) mergeit(sym->link, sweep, unitword);
 
   symrec r;
-  int32_t found = search_records(sym, r, [&](const symrec& rr) {
+  int32_t found = search_records(sym, r, [&](const symrec& rr, int32_t) {
     if (is_procedure_class(sc)) return procedure_passes(sym, rr);
     if (sc == SC_PAR || is_variable(sc) || (sc >= 16 && sc <= 20)) return data_passes(sym, rr);
     return true;
@@ -599,7 +631,9 @@ void merge_commons(int32_t level, int32_t* unitword) {
 
 // The record that a procedure this unit defines takes: the first of its
 // name that is not a definition yet (any, with the library option), else
-// a new one; an external procedure passes over other definitions.
+// a new one; a function or subroutine passes over the records that other
+// definitions of the run have taken, and a MODULE PROCEDURE name refills
+// the record its definition gave it.
 void merge1_subprog(locsym* s, int32_t* unitword) {
   if (s->squal == SQ_STATFUN || s->squal == SQ_INTRINSIC || s->squal == SQ_STRUCTFLD) return;
   if (s->sclass == SC_UNK) s->sclass = s->type.code == DT_TYPE ? SC_REC90 : SC_VAR;
@@ -620,8 +654,17 @@ void merge1_subprog(locsym* s, int32_t* unitword) {
     return;
   }
   symrec r;
-  // Another definition of the name keeps its own record.
-  int32_t found = search_records(s, r, [](const symrec& rr) { return !is_defined(rr.usage) || libopt; });
+  int32_t found = 0;
+  bool owner = owns_record(s);
+  if (names_procedure_only(s) && s->glorec != 0) {
+    found = static_cast<int32_t>(s->glorec);
+    readsymh(found, r);
+  } else {
+    // Another definition of the name keeps its own record.
+    found = search_records(s, r, [owner](const symrec& rr, int32_t n) {
+      return (!is_defined(rr.usage) || libopt) && !(owner && symt_taken(n));
+    });
+  }
   uint32_t accumulated = 0;
   if (found == 0) {
     found = new_record(s, r);
@@ -638,6 +681,13 @@ void merge1_subprog(locsym* s, int32_t* unitword) {
   if (s == prgnam && unitword != nullptr) *unitword = found;
   s->glorec = static_cast<uint32_t>(found);
   writesymh(found, r);
+  if (owner) symt_take(found);
+  if (s == prgnam && owner && Status.scope_level >= 2) {
+    // The host's MODULE PROCEDURE name of the procedure refills the record
+    // of its definition, whatever record of its name it took before.
+    locsym* named = modproc_name_of(s);
+    if (named != nullptr && (named->attrib & ATTR_MODPROC)) named->glorec = static_cast<uint32_t>(found);
+  }
   if (s == prgnam) update_glointf(s);
 }
 

@@ -14,6 +14,7 @@
 #include "checker/semantics/getfun.h"
 #include "checker/semantics/interfaces.h"
 #include "checker/semantics/merge.h"
+#include "checker/semantics/unit_queries.h"
 
 namespace {
 
@@ -332,6 +333,134 @@ TEST_F(Merge, HostEntityOfAModuleProcedureGetsItsRecord) {
   EXPECT_EQ(r.host, static_cast<int32_t>(md->glorec));
   Status.scope_level = 1;
   xrefit_pscope_init();
+}
+
+// The records of a library run's procedures and of the same run again over
+// the table it saved: the records are as many, each of the same record
+// number and as many dummy descriptors.
+class LibraryMerge : public Merge {
+ protected:
+  void SetUp() override {
+    Merge::SetUp();
+    libopt = 1;
+    intf_reset();
+  }
+  void TearDown() override {
+    Status.scope_level = 1;
+    intf_reset();
+    Merge::TearDown();
+  }
+  // SUBROUTINE name with n dummies, defined at line, as an outermost unit.
+  locsym* external_sub(const char* name, int32_t n, int32_t line) {
+    locsym* s = sym(name, SC_SUB);
+    begin(s);
+    s->line = static_cast<uint32_t>(line);
+    for (int32_t k = 0; k < n; ++k) dummy(s, add(sym(dummy_names[k], SC_VAR, DT_REAL)));
+    return s;
+  }
+  static int32_t items(uint32_t rec) {
+    symrec r;
+    readsymh(static_cast<int32_t>(rec), r);
+    return r.nitems;
+  }
+  // A later run that read back the table the store holds: the records are
+  // there, and no unit of the run has taken any yet.
+  static void next_run() { symt.taken.clear(); }
+  static constexpr const char* dummy_names[] = {"A", "B", "C", "D", "E"};
+};
+
+// SUBROUTINE INIT(A, B, C) and SUBROUTINE INIT(A) of two units: each keeps
+// a record of its own, and a second run takes the same records again in
+// the same order, with no physical record more.
+TEST_F(LibraryMerge, DefinitionsOfOneNameKeepARecordEach) {
+  uint32_t recs[2] = {};
+  int32_t counts[2] = {3, 1};
+  int32_t symcnt = 0;
+  for (int run = 0; run < 2; ++run) {
+    next_run();
+    for (int u = 0; u < 2; ++u) {
+      locsym* s = external_sub("INIT", counts[u], 10 * (u + 1));
+      merge1();
+      if (run == 0) recs[u] = s->glorec;
+      EXPECT_EQ(s->glorec, recs[u]) << "run " << run << " unit " << u;
+      EXPECT_EQ(items(s->glorec), counts[u]) << "run " << run << " unit " << u;
+    }
+    if (run == 0) symcnt = symt.symcnt;
+    EXPECT_EQ(symt.symcnt, symcnt) << "run " << run;
+  }
+  EXPECT_NE(recs[0], recs[1]);
+  EXPECT_EQ(items(recs[0]), 3);
+}
+
+// MODULE M with INTERFACE G / MODULE PROCEDURE T and its procedure
+// SUBROUTINE T(A, B): T's record keeps both dummies when the module's name
+// T is merged, in this run and in the next.
+TEST_F(LibraryMerge, ModuleProcedureNameLeavesItsDefinitionsDummies) {
+  int32_t symcnt = 0;
+  uint32_t rec = 0;
+  for (int run = 0; run < 2; ++run) {
+    next_run();
+    intf_reset();
+    locsym* m = sym("M", SC_MODULE);
+    begin(m);
+    locsym* name = add(sym("T", SC_SUB));
+    name->attrib |= ATTR_MODPROC | ATTR_IN_INTF;
+    name->usage |= QB_SET;
+    IntfRec* g = intf_new_interface(IK_GENERIC, 0, add(sym("G", SC_INTERFACE)));
+    intf_update(g, name);
+    // The contained unit, read and merged before the module's END.
+    locsym* t = sym("T", SC_SUB);
+    Status.scope_level = 2;
+    Scope[2] = loc_scope{};
+    Scope[2].unitsym = t;
+    prgnam = t;
+    t->usage |= QB_SET;
+    t->squal = 7;
+    t->owner = t;
+    t->line = 5;
+    Scope[2].head = Scope[2].tail = t;
+    for (const char* d : {"A", "B"}) {
+      locsym* ds = sym(d, SC_VAR, DT_REAL);
+      ds->owner = t;
+      Scope[2].tail->snext = ds;
+      Scope[2].tail = ds;
+      dummy(t, ds);
+    }
+    merge1();
+    EXPECT_EQ(name->glorec, t->glorec) << "run " << run;
+    Status.scope_level = 1;
+    prgnam = m;
+    merge1();
+    ASSERT_NE(t->glorec, 0u);
+    EXPECT_EQ(name->glorec, t->glorec) << "run " << run;
+    EXPECT_EQ(items(t->glorec), 2) << "run " << run;
+    if (run == 0) {
+      symcnt = symt.symcnt;
+      rec = t->glorec;
+    }
+    EXPECT_EQ(t->glorec, rec) << "run " << run;
+    EXPECT_EQ(symt.symcnt, symcnt) << "run " << run;
+  }
+}
+
+// An interface body of FUNCTION F with two dummies after the definition of
+// F with three, as when a library run reads a table whose F the definition
+// filled: the body's merge leaves the three descriptors.
+TEST_F(LibraryMerge, InterfaceBodyLeavesADefinitionsDummies) {
+  locsym* f = sym("F", SC_FUNC, DT_REAL);
+  begin(f);
+  for (const char* d : {"A", "B", "C"}) dummy(f, add(sym(d, SC_VAR, DT_REAL)));
+  merge1();
+  int32_t symcnt = symt.symcnt;
+  next_run();
+  locsym* body = sym("F", SC_FUNC, DT_REAL);
+  begin(body);
+  body->attrib |= ATTR_INTF_BODY;
+  for (const char* d : {"A", "B"}) dummy(body, add(sym(d, SC_VAR, DT_REAL)));
+  merge1();
+  EXPECT_EQ(body->glorec, f->glorec);
+  EXPECT_EQ(items(f->glorec), 3);
+  EXPECT_EQ(symt.symcnt, symcnt);
 }
 
 // A unit that defines FUNCTION F(Z) of type REAL, SUBROUTINE S(A, B) and
