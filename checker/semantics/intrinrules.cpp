@@ -279,58 +279,60 @@ int32_t intrin_get_dumarg_datatype(int32_t report, int32_t pos, const actarg* li
     return ok;
   }
   auto first_type = [&]() { return first != nullptr ? first->type : a->type; };
+  // A logical argument that the intrinsic reads (MASK, BACK...) may be of
+  // any logical kind; those it sets (HPF_ALIGNMENT's) are default LOGICAL.
+  auto mask = [&]() { return is_logical(a->type) ? a->type : default_logical(); };
   switch (cls) {
     case 7: case 10: *expected = default_integer(); break;
     case 11:
       if (pos == 2)
         *expected = first != nullptr && first->type.code == changeinftyp(21) ? default_real() : default_integer();
       break;
-    case 12: if (pos == 2) *expected = default_logical(); break;
+    case 12: if (pos == 2) *expected = mask(); break;
     case 13: case 14: case 57: if (pos == 1) *expected = default_integer(); break;
     case 17: *expected = a->type; break;
     case 18: case 61: if (pos == 2) *expected = default_integer(); break;
     case 19: if (pos == 3) *expected = default_integer(); break;
     case 20: case 33: if (pos == 2) *expected = first_type(); break;
-    case 21: case 34: case 55: if (pos == 2) *expected = default_logical(); break;
+    case 21: case 34: case 55: if (pos == 2) *expected = mask(); break;
     case 23: case 46:
       // A logical first argument takes a logical second one of any kind.
-      if (pos == 1 && first != nullptr && is_logical(first->type))
-        *expected = is_logical(a->type) ? a->type : default_logical();
+      if (pos == 1 && first != nullptr && is_logical(first->type)) *expected = mask();
       break;
-    case 24: *expected = default_logical(); break;
-    case 25: *expected = pos == 1 ? default_integer() : default_logical(); break;
+    case 24: *expected = mask(); break;
+    case 25: *expected = pos == 1 ? default_integer() : mask(); break;
     case 26:
       if (pos == 1) *expected = default_integer();
-      if (pos == 2) *expected = default_logical();
+      if (pos == 2) *expected = mask();
       break;
     case 27:
       if (pos == 1) *expected = first_type();
-      if (pos == 2) *expected = default_logical();
+      if (pos == 2) *expected = mask();
       break;
     case 29:
-      if (pos == 1) *expected = default_logical();
+      if (pos == 1) *expected = mask();
       if (pos == 2) *expected = first_type();
       break;
     case 32: case 37: case 44: case 53: if (pos == 1) *expected = default_integer(); break;
     case 40: if (pos == 1) *expected = a->type; break;
     case 42:
-      if (pos == 1) *expected = default_logical();
+      if (pos == 1) *expected = mask();
       if (pos == 2) *expected = first_type();
       break;
     case 51: if (pos == 2) *expected = default_real(); break;
     case 54: if (pos >= 2) *expected = default_integer(); break;
     case 56:
       if (pos == 1) *expected = first_type();
-      if (pos >= 2) *expected = keyword_is(spec, pos, "MASK") ? default_logical() : default_integer();
+      if (pos >= 2) *expected = keyword_is(spec, pos, "MASK") ? mask() : default_integer();
       break;
     case 58: *expected = pos == 5 || pos == 6 ? default_logical() : default_integer(); break;
     case 59: *expected = pos == 1 ? type_of(DT_CHAR) : default_integer(); break;
     case 60:
       *expected = pos == 4 ? type_of(DT_CHAR) : pos == 7 ? default_logical() : default_integer();
       break;
-    case 62: if (pos >= 2) *expected = default_logical(); break;
+    case 62: if (pos >= 2) *expected = mask(); break;
     case 63:
-      if (pos >= 2) *expected = keyword_is(spec, pos, "MASK") ? default_logical() : default_integer();
+      if (pos >= 2) *expected = keyword_is(spec, pos, "MASK") ? mask() : default_integer();
       break;
     default: break;
   }
