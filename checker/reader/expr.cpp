@@ -195,6 +195,10 @@ void chklogopt(exprec* left, exprec* right) {
   if (cl != 0 || cr != 0) {
     right->v.type = expr_type(16);
     right->v.type.value = 4;
+  } else if (right->v.type.code != 0 && (unary || left->v.type.code != 0)) {
+    // Logical operands of one kind give that kind; of two kinds, the
+    // larger one.
+    right->v.type = unary ? right->v.type : operation_type(left->v.type, right->v.type);
   } else {
     right->v.type = expr_type(expr_default_code(2, 19));
   }

@@ -6,8 +6,10 @@
 #include <cstring>
 
 #include "checker/common/mystring.h"
+#include "checker/common/qualcodes.h"
 #include "checker/base/errmsg.h"
 #include "checker/base/tokens.h"
+#include "checker/semantics/intrinsics.h"
 #include "checker/semantics/locsym.h"
 
 namespace {
@@ -103,6 +105,37 @@ int32_t atopint(const char* text, int32_t len, int32_t base, int32_t* r) {
   return 0;
 }
 
+namespace {
+int32_t conversion_rank(uint8_t code) { return dtstuff[code < dtstuff_rows ? code : 0].rank; }
+}  // namespace
+
+uint8_t code_of_kind(uint8_t code, int tclass) {
+  code = changeinftyp(code);
+  if (getdtname(code) == tclass) return code;
+  static constexpr uint8_t pairs[][2] = {{DT_R4, DT_C8}, {DT_R8, DT_C16}, {DT_R16, DT_C32}};
+  for (const auto& p : pairs) {
+    if (tclass == TC_REAL && code == p[1]) return p[0];
+    if (tclass == TC_COMPLEX && code == p[0]) return p[1];
+  }
+  return 0;
+}
+
+dtdesc operation_type(const dtdesc& a, const dtdesc& b) {
+  const bool b_higher = conversion_rank(b.code) > conversion_rank(a.code);
+  const dtdesc& hi = b_higher ? b : a;
+  const dtdesc& lo = b_higher ? a : b;
+  if (getdtname(changeinftyp(hi.code)) == TC_COMPLEX && getdtname(changeinftyp(lo.code)) == TC_REAL) {
+    const uint8_t part = code_of_kind(hi.code, TC_REAL);
+    const uint8_t wider = code_of_kind(lo.code, TC_COMPLEX);
+    if (part != 0 && wider != 0 && conversion_rank(lo.code) > conversion_rank(part)) {
+      dtdesc t = lo;
+      t.code = wider;
+      return t;
+    }
+  }
+  return hi;
+}
+
 int32_t promote(typedval* a, typedval* b) {
   // An operand whose type is not known here (a function's, settled later)
   // leaves the type of the result unknown as well.
@@ -111,13 +144,11 @@ int32_t promote(typedval* a, typedval* b) {
     a->valok = b->valok = 0;
     return 0;
   }
-  int32_t ra = dtstuff[a->type.code < dtstuff_rows ? a->type.code : 0].rank;
-  int32_t rb = dtstuff[b->type.code < dtstuff_rows ? b->type.code : 0].rank;
-  if (ra != rb) {
-    typedval* lo = ra < rb ? a : b;
-    const typedval* hi = ra < rb ? b : a;
-    if (lo->valok) lo->valok = dtconvert(&lo->value, &lo->type, &hi->type) ? 1 : 0;
-    lo->type = hi->type;
+  const dtdesc common = operation_type(a->type, b->type);
+  for (typedval* x : {a, b}) {
+    if (conversion_rank(x->type.code) == conversion_rank(common.code)) continue;
+    if (x->valok) x->valok = dtconvert(&x->value, &x->type, &common) ? 1 : 0;
+    x->type = common;
   }
   return a->valok && b->valok ? 1 : 0;
 }

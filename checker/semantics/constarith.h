@@ -57,7 +57,20 @@ int32_t prealcmp(double a, double b);  // -1, 0 or 1
 // character that is no digit of the base. Overflow wraps.
 int32_t atopint(const char* text, int32_t len, int32_t base, int32_t* r);
 
+// The data-type code of class tclass with the kind of the type code: the
+// code itself when it is of that class; between real and complex, the
+// type of the same kind (a complex type holds two reals of its kind:
+// COMPLEX*16 and REAL*8 on every target, the Cray one included). 0 when
+// there is none.
+uint8_t code_of_kind(uint8_t code, int tclass);
+// The type of the result of an intrinsic binary operation on operands of
+// types a and b (Fortran 90, 7.1.4.2): that of the higher conversion rank
+// (a's when they rank alike), save that a complex operand and a real one
+// of greater precision give the complex type of the real's kind.
+dtdesc operation_type(const dtdesc& a, const dtdesc& b);
+
 // Typed operations: left, right and result (which may be either operand).
+// promote converts each operand to the type of operation_type.
 int32_t promote(typedval* a, typedval* b);  // 1: both values known after it
 void op_add(typedval* a, typedval* b, typedval* r);
 void op_neg(typedval* a);

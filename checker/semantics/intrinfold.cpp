@@ -12,6 +12,7 @@
 #include "checker/common/qualcodes.h"
 #include "checker/base/exprstate.h"
 #include "checker/semantics/constarith.h"
+#include "checker/semantics/intrinsics.h"
 #include "checker/semantics/kinds.h"
 #include "checker/semantics/locsym.h"
 
@@ -23,12 +24,10 @@ int32_t s(uint32_t v) { return static_cast<int32_t>(v); }
 // Store classes of conval.
 enum : int { SC_INTEGER = 1, SC_FLOAT = 2, SC_COMPLEX = 3, SC_TEXT = 4 };
 
-// The actual at a position of the (positionally ordered) list, or null.
-const actarg* arg_at(const actarg* first, int32_t position) {
-  const actarg* a = first;
-  for (int32_t i = 0; i < position && a != nullptr; ++i) a = a->next;
-  return a;
-}
+// The actual at a position of the list (by the argument's position, which
+// a keyword gives: an optional argument left out before it leaves a gap,
+// as in SELECTED_REAL_KIND(R=300) or CMPLX(X, KIND=8)), or null.
+const actarg* arg_at(const actarg* first, int32_t position) { return get_arg_from_actlist(first, position); }
 bool given(const actarg* a) { return a != nullptr && a->present != 0; }
 bool known(const actarg* a) { return given(a) && a->valok != 0; }
 int store_of(const actarg* a) { return getdtstore(a->type.code); }

@@ -10,6 +10,7 @@
 #include "checker/base/exprstate.h"
 #include "checker/base/services.h"
 #include "checker/base/tokens.h"
+#include "checker/semantics/constarith.h"
 #include "checker/semantics/intrinsics.h"
 #include "checker/semantics/kinds.h"
 #include "checker/semantics/locsym.h"
@@ -98,24 +99,7 @@ bool kinded_class(int tclass) {
 }
 int class_of(uint8_t code) { return getdtname(changeinftyp(code)); }
 
-// The data-type code of class tclass with the kind of the type code: the
-// code itself when it is of that class; between real and complex, the
-// type of the same kind (a complex type holds two reals of its kind: COMPLEX*16
-// and REAL*8 on every target, the Cray one included). 0 when there is none.
-uint8_t code_of_kind(uint8_t code, int tclass) {
-  code = changeinftyp(code);
-  if (getdtname(code) == tclass) return code;
-  static constexpr uint8_t pairs[][2] = {{DT_R4, DT_C8}, {DT_R8, DT_C16}, {DT_R16, DT_C32}};
-  for (const auto& p : pairs) {
-    if (tclass == TC_REAL && code == p[1]) return p[0];
-    if (tclass == TC_COMPLEX && code == p[0]) return p[1];
-  }
-  return 0;
-}
-
 bool is_logical(const dtdesc& t) { return getdtname(t.code) == TC_LOGICAL; }
-bool is_complex(const dtdesc& t) { return getdtname(t.code) == TC_COMPLEX; }
-bool is_real(const dtdesc& t) { return getdtname(t.code) == TC_REAL; }
 bool is_structure(const dtdesc& t) { return t.code == 15 || t.code == 26; }
 // Hollerith, typeless and unknown types are matched by no rule.
 bool untyped(const dtdesc& t) { return t.code == 0 || t.code == 12 || t.code == 16; }
@@ -295,56 +279,60 @@ int32_t intrin_get_dumarg_datatype(int32_t report, int32_t pos, const actarg* li
     return ok;
   }
   auto first_type = [&]() { return first != nullptr ? first->type : a->type; };
+  // A logical argument that the intrinsic reads (MASK, BACK...) may be of
+  // any logical kind; those it sets (HPF_ALIGNMENT's) are default LOGICAL.
+  auto mask = [&]() { return is_logical(a->type) ? a->type : default_logical(); };
   switch (cls) {
     case 7: case 10: *expected = default_integer(); break;
     case 11:
       if (pos == 2)
         *expected = first != nullptr && first->type.code == changeinftyp(21) ? default_real() : default_integer();
       break;
-    case 12: if (pos == 2) *expected = default_logical(); break;
+    case 12: if (pos == 2) *expected = mask(); break;
     case 13: case 14: case 57: if (pos == 1) *expected = default_integer(); break;
     case 17: *expected = a->type; break;
     case 18: case 61: if (pos == 2) *expected = default_integer(); break;
     case 19: if (pos == 3) *expected = default_integer(); break;
     case 20: case 33: if (pos == 2) *expected = first_type(); break;
-    case 21: case 34: case 55: if (pos == 2) *expected = default_logical(); break;
+    case 21: case 34: case 55: if (pos == 2) *expected = mask(); break;
     case 23: case 46:
-      if (pos == 1 && first != nullptr && is_logical(first->type)) *expected = default_logical();
+      // A logical first argument takes a logical second one of any kind.
+      if (pos == 1 && first != nullptr && is_logical(first->type)) *expected = mask();
       break;
-    case 24: *expected = default_logical(); break;
-    case 25: *expected = pos == 1 ? default_integer() : default_logical(); break;
+    case 24: *expected = mask(); break;
+    case 25: *expected = pos == 1 ? default_integer() : mask(); break;
     case 26:
       if (pos == 1) *expected = default_integer();
-      if (pos == 2) *expected = default_logical();
+      if (pos == 2) *expected = mask();
       break;
     case 27:
       if (pos == 1) *expected = first_type();
-      if (pos == 2) *expected = default_logical();
+      if (pos == 2) *expected = mask();
       break;
     case 29:
-      if (pos == 1) *expected = default_logical();
+      if (pos == 1) *expected = mask();
       if (pos == 2) *expected = first_type();
       break;
     case 32: case 37: case 44: case 53: if (pos == 1) *expected = default_integer(); break;
     case 40: if (pos == 1) *expected = a->type; break;
     case 42:
-      if (pos == 1) *expected = default_logical();
+      if (pos == 1) *expected = mask();
       if (pos == 2) *expected = first_type();
       break;
     case 51: if (pos == 2) *expected = default_real(); break;
     case 54: if (pos >= 2) *expected = default_integer(); break;
     case 56:
       if (pos == 1) *expected = first_type();
-      if (pos >= 2) *expected = keyword_is(spec, pos, "MASK") ? default_logical() : default_integer();
+      if (pos >= 2) *expected = keyword_is(spec, pos, "MASK") ? mask() : default_integer();
       break;
     case 58: *expected = pos == 5 || pos == 6 ? default_logical() : default_integer(); break;
     case 59: *expected = pos == 1 ? type_of(DT_CHAR) : default_integer(); break;
     case 60:
       *expected = pos == 4 ? type_of(DT_CHAR) : pos == 7 ? default_logical() : default_integer();
       break;
-    case 62: if (pos >= 2) *expected = default_logical(); break;
+    case 62: if (pos >= 2) *expected = mask(); break;
     case 63:
-      if (pos >= 2) *expected = keyword_is(spec, pos, "MASK") ? default_logical() : default_integer();
+      if (pos >= 2) *expected = keyword_is(spec, pos, "MASK") ? mask() : default_integer();
       break;
     default: break;
   }
@@ -508,7 +496,10 @@ void intrin_set_ret_datatype(const actarg* list, const intrin_spec* spec, dtdesc
       // The conversions: a KIND argument, else the generic's rule below.
       if (kind_argument_type(list, spec, ret)) return;
       break;
-    case 53: case 54: case 61: case 62: case 63: case 80:
+    case 53: case 54:
+      // The HPF forms of ALL, ANY, COUNT and PARITY: the generic's rule below.
+      break;
+    case 61: case 62: case 63: case 80:
       kind_argument_type(list, spec, ret);
       return;
     case 20: case 27: case 29: case 33: case 38: case 41: case 42: case 43: case 55: case 56:
@@ -520,12 +511,12 @@ void intrin_set_ret_datatype(const actarg* list, const intrin_spec* spec, dtdesc
         if (!is_structure(first->type)) *ret = first->type;
         return;
       }
-      if (is_logical(first->type) && is_logical(second->type)) *ret = default_logical();
-      else if (is_complex(first->type)) *ret = first->type;
-      else if (is_complex(second->type)) *ret = second->type;
-      else if (is_real(first->type)) *ret = first->type;
-      else if (is_real(second->type)) *ret = second->type;
-      else *ret = first->type;
+      // The type of VECTOR_A * VECTOR_B, or of VECTOR_A .AND. VECTOR_B.
+      const bool logicals = is_logical(first->type) && is_logical(second->type);
+      if (logicals || (isNumericType(changeinftyp(first->type.code)) && isNumericType(changeinftyp(second->type.code))))
+        *ret = operation_type(first->type, second->type);
+      else
+        *ret = first->type;
       ret->value = ret->code == DT_CHAR ? ret->value : 0;
       return;
     }

@@ -197,6 +197,46 @@ TEST_F(ConstArith, MixedOperandsArePromoted) {
   EXPECT_EQ(r.valok, 1u);
 }
 
+// The type of a binary operation (and of DOT_PRODUCT and MATMUL): the
+// operand of the higher rank, but a complex and a real of greater
+// precision give the complex of the real's kind. Codes: 2 L*4, 3 I*2,
+// 4 I*4, 5 R*4, 6 R*8, 7 C*8, 8 C*16, 9 R*16, 11 L*1, 17 I*8, 23 C*32,
+// 24 the default COMPLEX (C*8 here), 22 DOUBLE PRECISION (R*8 here).
+TEST_F(ConstArith, OperationTypes) {
+  defdtypes[TC_COMPLEX] = 7;
+  defdtypes[TC_DOUBLE] = 6;
+  struct Case {
+    uint8_t a, b, result;
+  };
+  const Case cases[] = {
+      {5, 6, 6},   {6, 5, 6},   {4, 5, 5},   {5, 4, 5},   {3, 4, 4},   {4, 17, 17},
+      {7, 6, 8},   {6, 7, 8},   {7, 9, 23},  {9, 7, 23},  {8, 5, 8},   {5, 8, 8},
+      {8, 7, 8},   {7, 8, 8},   {7, 4, 7},   {23, 6, 23}, {8, 9, 23},  {24, 22, 8},
+      {22, 24, 8}, {7, 5, 7},   {11, 11, 11}, {11, 2, 2}, {2, 11, 2},
+  };
+  for (const Case& c : cases) {
+    dtdesc a{}, b{};
+    a.code = c.a;
+    b.code = c.b;
+    EXPECT_EQ(operation_type(a, b).code, c.result) << int(c.a) << " with " << int(c.b);
+  }
+  // Both operands take the common type: COMPLEX*8 (1, 2) times REAL*8 2 is
+  // the COMPLEX*16 (2, 4), whichever comes first.
+  typedval x = cval(1.0, 2.0), y = rval(2.0, 6), r{};
+  x.type.code = 7;
+  op_mult(&x, &y, &r);
+  EXPECT_EQ(r.type.code, 8);
+  EXPECT_DOUBLE_EQ(r.value.c[0], 2.0);
+  EXPECT_DOUBLE_EQ(r.value.c[1], 4.0);
+  x = cval(1.0, 2.0);
+  x.type.code = 7;
+  y = rval(2.0, 6);
+  op_add(&y, &x, &r);
+  EXPECT_EQ(r.type.code, 8);
+  EXPECT_DOUBLE_EQ(r.value.c[0], 3.0);
+  EXPECT_DOUBLE_EQ(r.value.c[1], 2.0);
+}
+
 TEST_F(ConstArith, Comparisons) {
   typedval a = sval("ab"), b = sval("ab "), r{};
   op_relop(&a, &b, &r, 12);

@@ -193,6 +193,27 @@ class IntrinFold : public CheckerSemanticsTest {
   int32_t saved_defdtypes_[9] = {};
 };
 
+// A keyword argument keeps its position where an optional argument before
+// it is left out: the reordered list has no record at that position.
+TEST_F(IntrinFold, KeywordArgumentsKeepTheirPositions) {
+  actarg r = I(39);
+  r.position = 1;  // SELECTED_REAL_KIND(R=39)
+  r.next = nullptr;
+  conval v{};
+  dtdesc kind_type = res(DT_I4);
+  ASSERT_EQ(intr_selected_real_kind(&r, &kind_type, &v), 1);
+  EXPECT_EQ(v.i, 8);
+  actarg x = R(1.5), k = I(8);
+  x.position = 0;  // CMPLX(1.5, KIND=8)
+  k.position = 2;
+  x.next = &k;
+  k.next = nullptr;
+  dtdesc complex_type = res(DT_C16);
+  ASSERT_EQ(intr_cmplx(&x, &complex_type, &v), 1);
+  EXPECT_EQ(v.c[0], 1.5);
+  EXPECT_EQ(v.c[1], 0.0);
+}
+
 TEST_F(IntrinFold, BitOperationsAndShiftsOnThirtyTwoBits) {
   const IntCase cases[] = {
       {"IAND(12,10)", intr_and, {I(12), I(10)}, DT_I4, 8},

@@ -422,6 +422,18 @@ TEST_F(IntrinsicTables, ResultKindFollowsTheArgument) {
       {"CDABS", 8, 2, 7, 0, 0, 6},        {"DREAL", 8, 2, 7, 0, 0, 6},
       {"DIMAG", 8, 2, 7, 0, 0, 6},        {"CABS", 8, 2, 8, 0, 0, 5},
       {"DABS", 8, 2, 5, 0, 0, 6},         {"DBLE", 8, 2, 8, 0, 0, 6},
+      // ALL and ANY keep the kind of MASK; COUNT is a default INTEGER.
+      {"ANY", 4096, 2, 11, 0, 0, 11},     {"ALL", 4096, 2, 11, 0, 0, 11},
+      {"ANY", 4096, 2, 2, 0, 0, 2},       {"COUNT", 4096, 2, 11, 0, 0, 4},
+      // DOT_PRODUCT and MATMUL: the type of the product of the arguments
+      // (a logical pair: that of .AND.), whichever comes first.
+      {"DOT_PRODUCT", 4096, 2, 5, 6, 0, 6},  {"DOT_PRODUCT", 4096, 2, 6, 5, 0, 6},
+      {"DOT_PRODUCT", 4096, 2, 7, 8, 0, 8},  {"DOT_PRODUCT", 4096, 2, 8, 7, 0, 8},
+      {"DOT_PRODUCT", 4096, 2, 7, 6, 0, 8},  {"DOT_PRODUCT", 4096, 2, 6, 7, 0, 8},
+      {"DOT_PRODUCT", 4096, 2, 4, 6, 0, 6},  {"DOT_PRODUCT", 4096, 2, 9, 4, 0, 9},
+      {"DOT_PRODUCT", 4096, 2, 11, 11, 0, 11}, {"DOT_PRODUCT", 4096, 2, 11, 2, 0, 2},
+      {"MATMUL", 4096, 2, 5, 9, 0, 9},       {"MATMUL", 4096, 2, 7, 9, 0, 23},
+      {"MATMUL", 4096, 2, 3, 17, 0, 17},
   };
   const int32_t saved_sizemode = Sizemode;
   Sizemode = 8;  // the kind tables of the ANSI and most vendor dialects
@@ -473,6 +485,36 @@ TEST_F(IntrinsicTables, FurtherArgumentsFollowTheFirst) {
     ASSERT_TRUE(refer(c.name, c.arg0, c.arg1, 1, 0, args, &g, &cur)) << c.name;
     dtdesc expected{};
     ASSERT_EQ(intrin_get_dumarg_datatype(0, 1, args, &args[1], g, &cur, &expected), 1) << c.name;
+    EXPECT_EQ(expected.code, c.expected) << c.name << " of " << int(c.arg0) << ", " << int(c.arg1);
+  }
+}
+
+// A logical argument that the intrinsic reads (MASK, BACK, the second
+// vector of a logical DOT_PRODUCT) may be of any logical kind; an argument
+// of another type there is expected to be a default LOGICAL.
+TEST_F(IntrinsicTables, LogicalArgumentsOfAnyKind) {
+  struct Case {
+    const char* name;
+    uint8_t arg0, arg1;
+    int32_t pos1;      // the second argument's position
+    uint8_t expected;  // the type expected of it
+  };
+  const Case cases[] = {
+      {"MERGE", 5, 11, 2, 11},  {"MERGE", 5, 4, 2, 2},   {"MAXVAL", 5, 11, 2, 11},
+      {"SUM", 6, 11, 2, 11},    {"PACK", 5, 11, 1, 11},  {"UNPACK", 5, 11, 1, 11},
+      {"INDEX", 14, 11, 2, 11}, {"SCAN", 14, 11, 2, 11}, {"DOT_PRODUCT", 11, 11, 1, 11},
+      {"DOT_PRODUCT", 2, 11, 1, 11}, {"DOT_PRODUCT", 11, 4, 1, 2}, {"MAXLOC", 5, 11, 1, 11},
+  };
+  standard_defaults();
+  ropt.compiler = 4096;
+  ropt.Language = 2;
+  for (const Case& c : cases) {
+    actarg args[2];
+    const intrin_generic* g = nullptr;
+    const intrin_spec* const* cur = nullptr;
+    ASSERT_TRUE(refer(c.name, c.arg0, c.arg1, c.pos1, 0, args, &g, &cur)) << c.name;
+    dtdesc expected{};
+    ASSERT_EQ(intrin_get_dumarg_datatype(0, c.pos1, args, &args[1], g, &cur, &expected), 1) << c.name;
     EXPECT_EQ(expected.code, c.expected) << c.name << " of " << int(c.arg0) << ", " << int(c.arg1);
   }
 }

@@ -1,13 +1,19 @@
 ! Intrinsics whose result's kind follows a COMPLEX argument of kind KK or
-! a KIND argument; OO is another kind. Lines 12-40: every result has kind
-! KK. Lines 41-47 mix kinds.
-subroutine complexes(z, w, zv, zm, x, zo, xo, l)
+! a KIND argument; OO is another kind. Lines 18-46: every result has kind
+! KK. Lines 47-53 mix kinds. Lines 54-61: DOT_PRODUCT and MATMUL of
+! kinds KK and OO (and of a REAL of kind OO), and the product of a
+! COMPLEX and a REAL, have the kind of the greater precision; lines
+! 62-64 mix that kind with the other one.
+subroutine complexes(z, w, zv, zm, x, zo, xo, l, zov, zom, zh, zhv, zl)
   implicit none
   integer, parameter :: k = KK, ko = OO
   complex(k), intent(inout) :: z, w, zv(3), zm(3, 3)
   real(k), intent(inout) :: x
   complex(ko), intent(inout) :: zo
   real(ko), intent(inout) :: xo
+  complex(ko), intent(inout) :: zov(3), zom(3, 3)
+  complex(max(k, ko)), intent(inout) :: zh, zhv(3)
+  complex(min(k, ko)), intent(inout) :: zl
   logical, intent(in) :: l
   x = max(x, real(z))
   x = max(x, aimag(z))
@@ -45,4 +51,15 @@ subroutine complexes(z, w, zv, zm, x, zo, xo, l)
   w = merge(z, zo, l)
   w = merge(z, cmplx(x), l)
   x = max(x, dble(z))
+  zh = merge(zh, dot_product(zv, zov), l)
+  zh = merge(zh, dot_product(zov, zv), l)
+  zhv = merge(zhv, matmul(zm, zov), l)
+  zhv = merge(zhv, matmul(zom, zv), l)
+  zh = merge(zh, dot_product(zv, real(zov)), l)
+  zh = merge(zh, dot_product(real(zov), zv), l)
+  zh = merge(zh, z * xo, l)
+  zh = merge(zh, xo * z, l)
+  zl = merge(zl, dot_product(zv, zov), l)
+  zl = merge(zl, dot_product(zov, zv), l)
+  zl = merge(zl, z * xo, l)
 end subroutine complexes

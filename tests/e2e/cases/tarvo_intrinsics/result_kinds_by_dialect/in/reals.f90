@@ -1,11 +1,16 @@
 ! Intrinsics whose result's kind follows a REAL argument of kind KK or a
-! KIND argument; OO is another kind. Lines 13-64: every result has kind
-! KK. Lines 65-72 mix kinds.
-subroutine reals(x, y, xv, xm, o, n, l)
+! KIND argument; OO is another kind. Lines 18-69: every result has kind
+! KK. Lines 70-77 mix kinds. Lines 78-85: DOT_PRODUCT and MATMUL of
+! kinds KK and OO (or an INTEGER) have the kind of the greater precision,
+! as the product has; lines 86-88 mix that kind with the other one.
+subroutine reals(x, y, xv, xm, o, n, l, ov, om, h, hv, w)
   implicit none
   integer, parameter :: k = KK, ko = OO
   real(k), intent(inout) :: x, y, xv(3), xm(3, 3)
   real(ko), intent(inout) :: o
+  real(ko), intent(inout) :: ov(3), om(3, 3)
+  real(max(k, ko)), intent(inout) :: h, hv(3)
+  real(min(k, ko)), intent(inout) :: w
   integer, intent(in) :: n
   logical, intent(in) :: l
   double precision :: d
@@ -70,4 +75,15 @@ subroutine reals(x, y, xv, xm, o, n, l)
   x = sign(x, o)
   x = atan2(x, real(n))
   x = max(x, dble(y))
+  h = max(h, dot_product(xv, ov))
+  h = max(h, dot_product(ov, xv))
+  hv = max(hv, matmul(xm, ov))
+  hv = max(hv, matmul(om, xv))
+  hv = max(hv, matmul(ov, xm))
+  h = max(h, xv(1) * ov(1), ov(2) * xv(2))
+  x = max(x, dot_product(xv, (/ 1, 2, 3 /)))
+  x = max(x, dot_product((/ n, n, n /), xv))
+  w = max(w, dot_product(xv, ov))
+  w = max(w, dot_product(ov, xv))
+  w = max(w, sum(matmul(om, xv)))
 end subroutine reals
