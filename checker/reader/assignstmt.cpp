@@ -69,16 +69,19 @@ const locsym* known_structure(const dtdesc& t) {
   return s;
 }
 
-// Two definitions of one type: the same symbol, or two symbols that agree
-// component by component of which one may stand for the other: both
-// SEQUENCE types, or one brought in by a USE (a type that comes in under
-// another name, or along another path of modules, is copied apart). Two
-// definitions of this file that differ only in their names are two types.
+// Two symbols of one type: the same symbol; two SEQUENCE types of the
+// same components (their names are not compared: a rename may have
+// changed one); or one definition that came in by USE along two paths (renamed, or
+// handed on by other modules, it is copied apart): both brought in by USE
+// from one home module, with the same components. Any other two
+// definitions are two types, the same components or not: one of this unit
+// against one of a module, or two of this unit that differ in their names.
 bool same_structure(const locsym* a, const locsym* b) {
   if (a == b) return true;
   if (samestruct_LL(a, b) == 0) return false;
   if ((a->attrib & ATTR_SEQUENCE) != 0 && (b->attrib & ATTR_SEQUENCE) != 0) return true;
-  return ((a->attrib | b->attrib) & AT_USE_ASSOC) != 0;
+  if ((a->attrib & b->attrib & AT_USE_ASSOC) == 0) return false;
+  return a->homemod == nullptr || b->homemod == nullptr || a->homemod == b->homemod;
 }
 
 // A structure on either side of an intrinsic assignment: the value takes
@@ -445,6 +448,10 @@ int32_t shasm(const StmtCall& c) {
   if (rk == 0) return skip_statement(), 0;
   if (got_field_unknown) lknown = false;
   dtdesc rtype = got_typ;
+  // A structure constructor is a value of the type it names.
+  if (rk == EK_STRUCTCONS && got_sym != nullptr &&
+      (got_sym->sclass == SC_STRUCT90 || got_sym->sclass == SC_STRUCT))
+    rtype = constructed_type(got_sym);
   int32_t rrank = got_arrsecdims;
   bool rrank_known = !got_rank_unknown;
   locsym* rsym = got_sym;

@@ -62,6 +62,9 @@ struct varout {
 };
 // Reads a reference to a named entity; its kind code, 0 on failure.
 uint32_t getvar(uint32_t accepted, varout* out);
+// The type of a structure constructor's value: the structure or derived
+// type it names.
+dtdesc constructed_type(locsym* type);
 
 // What a component name after "%" finds in the structure of part.
 enum class ComponentFind {

@@ -486,8 +486,7 @@ int32_t getcon(int32_t opts, dtdesc* type, conval* value, uint32_t* valok) {
       if (s != nullptr && is_structure_name(s) && next == '(') {
         getokn();
         if (!structure_constructor(s)) return restore();
-        *type = expr_type(s->sclass == SC_STRUCT90 ? DT_TYPE : DT_REC);
-        PSetQStructsym(type, s);
+        *type = constructed_type(s);
         return 25;
       }
       if (tk.tok1 == 'Z' && tk.toksiz > 1) {
@@ -848,6 +847,16 @@ bool structure_constructor(locsym* type) {
   if (known && field != nullptr) msg_at(733, tk.tokbeg);
   return true;
 }
+
+}  // namespace
+
+dtdesc constructed_type(locsym* type) {
+  dtdesc t = expr_type(type->sclass == SC_STRUCT90 ? DT_TYPE : DT_REC);
+  PSetQStructsym(&t, type);
+  return t;
+}
+
+namespace {
 
 uint32_t fail_on(locsym* sym, int32_t n, int32_t col) {
   if (sym != nullptr) xrefit(sym, QB_REF, col);

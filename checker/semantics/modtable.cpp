@@ -1195,6 +1195,17 @@ locsym* local_view(locsym* entry) {
   return l;
 }
 
+// The unit's symbol of an operator's or the assignment's generic that a
+// USE brings: the one a USE of the whole module makes, named as in the
+// module (OPERATOR_ADD, ASSIGNMENT), so that a module which hands it on
+// exports it as a name of its own, as it does the rest of what it used.
+// A generic the module keeps PRIVATE only stands in the records.
+locsym* generic_view(locsym* entry) {
+  if (entry == nullptr || (entry->extra & EXTRA_DETACHED) || entry->modcopy != nullptr) return local_view(entry);
+  locsym* l = modtbl_copy_locsym_from(entry);
+  return l != nullptr ? l : local_view(entry);
+}
+
 OpOperand local_operand(const OpOperand& o) {
   OpOperand t = o;
   if (o.type.tag == 'q') {
@@ -1389,7 +1400,7 @@ void modtbl_copy_interfaces_from(modblock* block, const UseGenerics& use) {
     // An operator or the assignment comes only with a USE that brings it.
     if (m->kind != IK_GENERIC && !use.brings(m->generic)) continue;
     // A generic name that the unit does not see brings nothing.
-    locsym* g = m->kind == IK_GENERIC ? static_cast<locsym*>(m->generic->modcopy) : local_view(m->generic);
+    locsym* g = m->kind == IK_GENERIC ? static_cast<locsym*>(m->generic->modcopy) : generic_view(m->generic);
     if (g == nullptr) continue;
     // A generic name that an intrinsic bears overloads the intrinsic here
     // as in the module.
@@ -1417,7 +1428,7 @@ void modtbl_copy_usropr_usrasm_from(modblock* block, const UseGenerics& use) {
   if (block == nullptr || Status.interface != 0) return;
   auto take = [&use](const UsrOpRec* m) {
     if (!use.brings(m->generic)) return;
-    UsrOpRec* u = intf_add_usrop(m->kind, m->opcode, local_view(m->generic));
+    UsrOpRec* u = intf_add_usrop(m->kind, m->opcode, generic_view(m->generic));
     for (const OpSignature* s = m->first; u != nullptr && s != nullptr; s = s->next) {
       OpSignature l{};
       for (int i = 0; i < 3; ++i) l.opd[i] = local_operand(s->opd[i]);
