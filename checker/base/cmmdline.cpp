@@ -5,6 +5,9 @@
 #include "checker/base/cmmdline.h"
 #include "checker/base/tvxutil.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
 #include <cctype>
 #include <cerrno>
@@ -81,31 +84,41 @@ constexpr char cpp_include[] = "-I/usr/lang/SC0.0/include";
 std::array<swtval, nslots> slots;   // the switch values of the run
 int files_depth = 0;                // FILES files being read inside others
 
+// A file the run names, known as the file it is in the folder it is read
+// from (file_identity), so that names read before and after -Z curdir=
+// compare as the files they are.
+struct RunFile {
+  std::string name;  // as named, for messages
+  FileIdentity id;   // the file it reads or writes
+};
+
 // The files a run names: no output may be one of its sources or another of
 // its outputs, or writing it would destroy that file.
 struct RunFiles {
-  std::vector<std::string> sources;  // the source files named (command line, FILES)
-  std::vector<std::string> outputs;  // the outputs claimed so far, as named
-  std::string stdout_output;         // the output claimed that names the
-                                     // standard output the run started with
+  std::vector<RunFile> sources;  // the source files named (command line, FILES)
+  std::vector<RunFile> outputs;  // the outputs claimed so far
+  std::string stdout_output;     // the output claimed that names the
+                                 // standard output the run started with
 };
 RunFiles run_files;
 
 const swvalue* firstvalue(int slot);
 
-// An output of the run, claimed before anything is written to it: the same
-// file as a source or as an output claimed before ends the run with a fatal
-// message naming both, and every output is abandoned, reports included, so
-// that every file stays as it was. An output that names the standard output
-// is written there, unless the report or another output writes there
-// already: then it is refused the same way.
+// An output of the run, claimed before anything is written to it, in the
+// folder its name is read from: the same file as a source or as an output
+// claimed before ends the run with a fatal message naming both, and every
+// output is abandoned, reports included, so that every file stays as it
+// was. An output that names the standard output is written there, unless
+// the report or another output writes there already: then it is refused the
+// same way.
 void claim_output(const std::string& name) {
   auto refuse = [&](const char* what, const std::string& other) {
     ikeepnoneonfatal();
     tarvoerr("F-SAMEFILE", "\ncan't write to " + name + ": it is the same file as " + what + " " + other);
   };
-  for (const std::string& source : run_files.sources)
-    if (same_output_file(name, source)) refuse("source", source);
+  FileIdentity id = file_identity(name);
+  for (const RunFile& source : run_files.sources)
+    if (same_file(id, source.id)) refuse("source", source.name);
   if (names_standard_output(name)) {
     // The report goes to the standard output unless -o sends it (and all
     // else that the run prints there) to a file of its own.
@@ -114,9 +127,49 @@ void claim_output(const std::string& name) {
     if (!writer.empty()) refuse("output", writer);
     run_files.stdout_output = name;
   }
-  for (const std::string& output : run_files.outputs)
-    if (same_output_file(name, output)) refuse("output", output);
-  run_files.outputs.push_back(name);
+  for (const RunFile& output : run_files.outputs)
+    if (same_file(id, output.id)) refuse("output", output.name);
+  run_files.outputs.push_back(RunFile{name, id});
+}
+
+// The folder named by an INTERNAL word "curdir=", or null for another word.
+const char* curdir_word(const std::string& word) {
+  return word.rfind("curdir=", 0) == 0 ? word.c_str() + 7 : nullptr;
+}
+
+// The source files as the analysis reads them: from the folder that the
+// words "curdir=" lead to, which the run enters only after the -o report is
+// made (dointernal), so that every output is compared with the file each
+// source name opens. The run is back where it was when this returns.
+std::vector<RunFile> sources_as_read(const tlink* srclist) {
+  std::vector<RunFile> sources;
+  if (srclist == nullptr) return sources;
+  int start = -1;   // the folder the run is in, to come back to
+  std::string here;  // its name, for a message
+  for (const swvalue& v : slots[SL_INTERNAL].values) {
+    const char* dir = curdir_word(v.text);
+    if (dir == nullptr || *dir == '\0') continue;
+    if (start < 0) {
+      start = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (start < 0) break;  // no way back: the names are taken from here
+      if (char* cwd = ::getcwd(nullptr, 0)) {
+        here = cwd;
+        std::free(cwd);
+      }
+    }
+    mychdir(dir, 0);
+  }
+  for (const tlinknode* n = srclist->first; n != nullptr; n = n->next) {
+    const char* name = static_cast<const char*>(n->value);
+    sources.push_back(RunFile{name, file_identity(name)});
+  }
+  if (start >= 0) {
+    // Only a folder whose search permission went meanwhile refuses this;
+    // the run cannot go on from another folder than its own.
+    if (::fchdir(start) != 0) errf("@F-CHDIR", "can't change working directory to %s", here);
+    ::close(start);
+  }
+  return sources;
 }
 
 void clear_slots() {
@@ -391,8 +444,8 @@ int dointernal() {
       qmstate.detail = true;
     } else if (w == "ntgui") {
       flopt_ntgui = 1;
-    } else if (w.rfind("curdir=", 0) == 0) {
-      mychdir(w.c_str() + 7, 1);
+    } else if (const char* dir = curdir_word(w)) {
+      mychdir(dir, 1);
     } else if (w.rfind("crunchname", 0) == 0) {
       crunchname = 1;
     } else {
@@ -808,9 +861,7 @@ int readcmmd(swtval*& sw, int argc, char** argv, tlink* srclist) {
   if (!cmmdparse(sw, argc > 1 ? argc - 1 : 0, argv + 1, srclist, nullptr, LV_COMMAND)) return 1;
 
   run_files = RunFiles{};
-  if (srclist != nullptr)
-    for (const tlinknode* n = srclist->first; n != nullptr; n = n->next)
-      run_files.sources.emplace_back(static_cast<const char*>(n->value));
+  run_files.sources = sources_as_read(srclist);
 
   // 2. The standard output redirected, to a new file that replaces the
   // named one when the run has written it whole.

@@ -317,13 +317,9 @@ const char* place_held_outputs() {
 // path (an output's file), or null.
 const InputFile* include_named_by(const char* path) {
   if (flio.includes.empty()) return nullptr;
-  int err = errno;
-  struct stat st;
-  bool there = ::stat(path, &st) == 0;
-  errno = err;
-  if (!there) return nullptr;
+  FileIdentity output = file_identity(path);
   for (const InputFile& f : flio.includes)
-    if (f.dev == st.st_dev && f.ino == st.st_ino) return &f;
+    if (same_file(output, f.id)) return &f;
   return nullptr;
 }
 
@@ -991,9 +987,11 @@ void inote_include(FILE* fp, const std::string& name) {
   bool known = fp != nullptr && ::fstat(::fileno(fp), &st) == 0;
   errno = err;
   if (!known) return;
+  FileIdentity id = file_identity_of(st);
+  if (!id.regular) return;  // no output replaces a device or a FIFO
   for (const InputFile& f : flio.includes)
-    if (f.dev == st.st_dev && f.ino == st.st_ino) return;  // checked when first met
-  flio.includes.push_back(InputFile{st.st_dev, st.st_ino, name});
+    if (same_file(id, f.id)) return;  // checked when first met
+  flio.includes.push_back(InputFile{id, name});
   const InputFile& include = flio.includes.back();
   for (int i = 1; i <= maxunits; ++i) {
     const fileunit& u = flio.units[i];

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "frontend/base/link_target.h"
+
 struct qlist;
 
 constexpr int maxunits = 50;
@@ -64,11 +66,10 @@ struct HeldOutput {
   char* name;        // the output as named, for messages
 };
 
-// A file the run reads besides its sources, known by device and file number.
+// A file the run reads besides its sources, known as the file it is.
 struct InputFile {
-  dev_t dev;
-  ino_t ino;
-  std::string name;
+  FileIdentity id;   // the file, whatever name reaches it
+  std::string name;  // as the run found it, for messages
 };
 
 struct FlioState {

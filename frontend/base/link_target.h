@@ -1,8 +1,8 @@
 // Where an output written through a symbolic link must go: the file the
 // link names, followed through every link of a chain, also when that file
 // is not there yet (a dangling link). Both programs replace that file and
-// leave the link in place. Also whether two names given on a command line
-// name one file, so that no output replaces a source or another output.
+// leave the link in place. Also whether two names given to a run name one
+// file, so that no output replaces a source or another output.
 #pragma once
 
 #include <sys/stat.h>
@@ -62,21 +62,64 @@ inline std::string resolved_output_path(const std::string& path) {
   return folder == "/" ? "/" + base : folder + "/" + base;
 }
 
-// Whether names `a` and `b` are one file, so that writing one would replace
-// the other: the same device and inode when both are there, else the same
-// path once links are resolved (two outputs through links to one file not
-// there yet). Only regular files and files not there yet count: a device
-// or a FIFO (/dev/null) takes any number of outputs.
-inline bool same_output_file(const std::string& a, const std::string& b) {
+// What a name stands for, taken in the folder it is read from, so that names
+// read from different folders (tarvo's -Z curdir) still compare as the files
+// they are: a file that is there by its device and inode, whatever path,
+// link or folder reaches it; a file not there yet by the whole path it would
+// be written at, every link of its folders and of its own chain resolved.
+struct FileIdentity {
+  bool there = false;    // the name reaches a file
+  bool regular = false;  // that file is a regular file
+  dev_t dev = 0;         // its device and inode, when it is there
+  ino_t ino = 0;
+  std::string path;      // not there: where it would be written, from "/"
+};
+
+// The identity of a file that is there, from its status.
+inline FileIdentity file_identity_of(const struct stat& st) {
+  FileIdentity id;
+  id.there = true;
+  id.regular = S_ISREG(st.st_mode);
+  id.dev = st.st_dev;
+  id.ino = st.st_ino;
+  return id;
+}
+
+// The identity of `name`, read from the current folder. A name that cannot
+// be resolved (a looping link) keeps its own path.
+inline FileIdentity file_identity(const std::string& name) {
   int saved = errno;
-  struct stat sa, sb;
-  bool has_a = stat(a.c_str(), &sa) == 0;
-  bool has_b = stat(b.c_str(), &sb) == 0;
+  struct stat st;
+  if (stat(name.c_str(), &st) == 0) {
+    errno = saved;
+    return file_identity_of(st);
+  }
+  FileIdentity id;
+  std::string resolved = resolved_output_path(name);
+  id.path = resolved.empty() ? name : resolved;
+  if (id.path[0] != '/') {
+    if (char* here = getcwd(nullptr, 0)) {
+      std::string folder = here;
+      std::free(here);
+      id.path = (folder.back() == '/' ? folder : folder + "/") + id.path;
+    }
+  }
   errno = saved;
-  if ((has_a && !S_ISREG(sa.st_mode)) || (has_b && !S_ISREG(sb.st_mode))) return false;
-  if (has_a && has_b) return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-  if (has_a != has_b) return false;
-  if (a == b) return true;
-  std::string ra = resolved_output_path(a);
-  return !ra.empty() && ra == resolved_output_path(b);
+  return id;
+}
+
+// Whether writing the one would replace the other. Only regular files and
+// files not there yet count: a device or a FIFO (/dev/null) takes any
+// number of outputs.
+inline bool same_file(const FileIdentity& a, const FileIdentity& b) {
+  if ((a.there && !a.regular) || (b.there && !b.regular)) return false;
+  if (a.there != b.there) return false;
+  if (a.there) return a.dev == b.dev && a.ino == b.ino;
+  return a.path == b.path;
+}
+
+// Whether names `a` and `b`, both read from the current folder, are one
+// file (two outputs through links to one file not there yet are).
+inline bool same_output_file(const std::string& a, const std::string& b) {
+  return same_file(file_identity(a), file_identity(b));
 }

@@ -217,6 +217,41 @@ TEST(Host, SameOutputFile) {
   EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
+// A name is known as the file it is in the folder it is read from: names
+// read from two folders compare as files, not as text. A file that is there
+// by device and inode (whatever path or link reaches it), one not there
+// yet by the whole path it would be written at.
+TEST(Host, FileIdentityTakenInItsFolder) {
+  test_temp::Folder folder("hosttest");
+  ASSERT_TRUE(folder.made());
+  ASSERT_EQ(::mkdir(folder.file("sub").c_str(), 0777), 0);
+  if (FILE* f = fopen(folder.file("sub/b.f").c_str(), "w")) fclose(f);
+  if (FILE* f = fopen(folder.file("b.f").c_str(), "w")) fclose(f);
+  ASSERT_EQ(::symlink("sub", folder.file("via").c_str()), 0);
+  FileIdentity top_there, top_new, top_via, top_other, top_here;
+  {
+    test_temp::CurrentFolder at(folder.path());
+    top_there = file_identity("sub/b.f");
+    top_new = file_identity("sub/new.txt");
+    top_via = file_identity("via/new.txt");
+    top_other = file_identity("b.f");
+    top_here = file_identity("new.txt");
+  }
+  test_temp::CurrentFolder at(folder.file("sub"));
+  FileIdentity there = file_identity("b.f"), fresh = file_identity("new.txt");
+  EXPECT_TRUE(there.there);
+  EXPECT_TRUE(same_file(top_there, there));
+  EXPECT_FALSE(same_file(top_other, there));
+  EXPECT_FALSE(fresh.there);
+  EXPECT_TRUE(same_file(top_new, fresh));
+  EXPECT_TRUE(same_file(top_via, fresh));
+  // The same text read from the two folders: two files.
+  EXPECT_FALSE(same_file(top_here, fresh));
+  EXPECT_FALSE(same_file(top_new, there));
+  EXPECT_TRUE(same_file(file_identity("../sub/new.txt"), fresh));
+  EXPECT_FALSE(same_file(file_identity("/dev/null"), file_identity("/dev/null")));
+}
+
 // An output is written beside its place and takes it only when closed
 // whole: until then a reader of the place sees the old file; an abandoned
 // output leaves the old file and nothing beside it.
