@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build programs test demo asan fuzz clean
+.PHONY: all build programs test demo asan fuzz check-warnings clean
 
 all: build
 
@@ -27,6 +27,15 @@ asan:
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure --timeout 900 -j $(JOBS)
 
+# Everything built afresh as a Release build (-O3, where g++ looks furthest
+# into inlined code), run nothing: any compiler or linker warning fails it.
+check-warnings:
+	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOOLKIT_TESTS=ON >/dev/null
+	@{ cmake --build build-release --clean-first -j $(JOBS) 2>&1; echo $$? >build-release/build.status; } \
+	  | tee build-release/build.log
+	@[ "$$(cat build-release/build.status)" = 0 ]
+	@! grep -q 'warning:' build-release/build.log || { echo "the Release build gave warnings (above)"; exit 1; }
+
 # The libFuzzer targets, built with the clang that tests/fuzz/find_clang.sh
 # finds (clang++, else the highest clang++-NN that links libFuzzer).
 fuzz:
@@ -35,4 +44,4 @@ fuzz:
 	cmake --build build-fuzz -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz
+	rm -rf $(BUILD) build-asan build-fuzz build-release

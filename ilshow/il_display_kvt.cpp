@@ -85,6 +85,13 @@ void out_pos(source_pos_record pos) {
   out_number(pos.column);
 }
 
+// The end of a block's head line: the name, escaped.
+void out_name_line(const char* name) {
+  out(" ");
+  out(tvx_escaped_name(name));
+  out("\n");
+}
+
 // The text of a reference before its number ("so#", "ty#1", ...).
 const char* reference_prefix(const void* entry, int kind) {
   switch (kind) {
@@ -149,7 +156,7 @@ void out_type_ref(const type* t, bool is_pointer) {
 
 std::string bound_text(const bound_record& b) {
   switch (b.kind) {
-    case bk_constant: return " " + std::to_string(b.value);
+    case bk_constant: return std::string(" ").append(std::to_string(b.value));
     case bk_expression:
     case bk_undefined:
     case bk_same_as: return " NA";
@@ -278,7 +285,7 @@ void begin_block(const void* entry, int kind) {
 
 void write_source_file_block(source_file* f) {
   begin_block(f, ilk_source_file);
-  out(" " + tvx_escaped_name(f->file_name) + "\n");
+  out_name_line(f->file_name);
   tvx_for_chain(f->first_child_file, [f](source_file* child) {
     out_item_ref("sinc", child, ilk_source_file);
     return child != f->last_child_file;
@@ -366,7 +373,7 @@ const char* routine_kind_word(uint32_t sc) {
 void write_routine_block(object* o) {
   check_routine_object(o);
   begin_block(o, ilk_object);
-  out(" " + tvx_escaped_name(atom_text(o->corresp.name)) + "\n");
+  out_name_line(atom_text(o->corresp.name));
   out_loc(o->corresp);
   uint32_t sc = o->storage_class;
   if (sc == sc_internal || sc == sc_stmt_func) {
@@ -413,7 +420,7 @@ void write_routine_block(object* o) {
 void write_module_block(object* m) {
   if (m->assoc_routine) tvx_fail("ptr->assoc.routine == NULL");
   begin_block(m, ilk_object);
-  out(" " + tvx_escaped_name(atom_text(m->corresp.name)) + "\n");
+  out_name_line(atom_text(m->corresp.name));
   out_loc(m->corresp);
   out("gkind fmodule\n");
   scope* s = m->assoc_scope;
@@ -468,7 +475,7 @@ void write_interface_block(interface* itf) {
   if (first && !specific) tvx_fail("ptr->routine_prototype_list->object != NULL");
   if (itf->inherited) tvx_fail("ptr->inherited == NULL");
   begin_block(itf, ilk_interface);
-  out(" " + tvx_escaped_name(atom_text(itf->corresp.name)) + "\n");
+  out_name_line(atom_text(itf->corresp.name));
   out_loc(itf->corresp);
   if (specific) switch (specific->storage_class) {
     case sc_internal:

@@ -299,8 +299,8 @@ void include_failed(const std::string& name) {
   if (an.MakingDep) return;
   static std::set<std::string> reported;
   std::string place = rsrc.filename;
-  for (int32_t l = 1; l <= rsrc.inclev; ++l) place += ":" + std::to_string(rsrc.inc[l].incline);
-  place += ":" + std::to_string(rsrc.srclno) + ":" + name;
+  for (int32_t l = 1; l <= rsrc.inclev; ++l) place.append(":").append(std::to_string(rsrc.inc[l].incline));
+  place.append(":").append(std::to_string(rsrc.srclno)).append(":").append(name);
   if (reported.insert(place).second) rd_coded("@E-TXTOPN", "can't open %s as input", name);
 }
 

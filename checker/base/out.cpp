@@ -404,10 +404,10 @@ void hold_section(const SectionUnit& u, int mark) {
     default: kind = "   <outside of subprogram>"; break;
   }
   std::string h = kind;
-  h += " " + u.name.substr(0, 24) + "  ";
+  h.append(" ").append(u.name, 0, 24).append("  ");
   std::string where = "File " + u.filename + " Line " + u.line;
   if (static_cast<int32_t>(h.size() + where.size()) > outwid) {
-    h += "\n" + std::string(9, ' ');
+    h.append("\n").append(9, ' ');
   }
   h += where + "\n";
   if (u.openunits >= 2 && u.context != 0) {

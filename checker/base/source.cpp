@@ -1238,18 +1238,18 @@ std::string perrlin_text(int32_t col) {
     // no source lines
   } else if (col < 0) {
     const std::string& l = rsrc.rawline;
-    out += ">" + context_line(l) + "\n";
-    out += ">" + std::string(static_cast<size_t>(display_column(l, -col - 1)), ' ') + "^\n";
+    out.append(">").append(context_line(l)).append("\n");
+    out.append(">").append(static_cast<size_t>(display_column(l, -col - 1)), ' ').append("^\n");
   } else {
     int32_t idx = 0;
     int32_t c = getcol(col, &idx);
     if (idx >= rsrc.lincnt) idx = rsrc.lincnt > 0 ? rsrc.lincnt - 1 : 0;
     int32_t first = idx - 4 > 0 ? idx - 4 : 0;
     for (int32_t i = first; i <= idx && i < rsrc.lincnt; ++i) {
-      out += ">" + context_line(stmtlines.text[i]) + "\n";
+      out.append(">").append(context_line(stmtlines.text[i])).append("\n");
     }
     const std::string& l = rsrc.lincnt > 0 ? stmtlines.text[idx] : rsrc.rawline;
-    out += ">" + std::string(static_cast<size_t>(display_column(l, c)), ' ') + "^\n";
+    out.append(">").append(static_cast<size_t>(display_column(l, c)), ' ').append("^\n");
     lineno = rsrc.lincnt > 0 ? stmtlines.lineno[idx] : rsrc.statsrclno;
   }
   return out + place_text(lineno, current_incplace());

@@ -470,7 +470,7 @@ int finish_label() {
     label.assign(digits + i, static_cast<size_t>(count - i));
     if (label.empty()) {
       if (!quiet()) scan_error_at(479, scan.token_start);
-      label = "0";
+      label = '0';
     }
   }
   scan.token_length = static_cast<uint32_t>(label.size());

@@ -28,6 +28,12 @@ class SymbolStore : public CommonTest {
     writesymh(n, r);
     return n;
   }
+  // The name PREFIX followed by the number i.
+  static std::string numbered(const char* prefix, int i) {
+    std::string name = prefix;
+    name += std::to_string(i);
+    return name;
+  }
   // Names of the bucket of name, in chain order.
   std::vector<std::string> chain(const char* name) {
     std::vector<std::string> names;
@@ -236,13 +242,13 @@ TEST_F(SymbolStore, SameNameRecordsAreFoundInTurn) {
 
 TEST_F(SymbolStore, EverythingSpillsWithoutMemoryBlocks) {
   open(63);
-  for (int i = 0; i < 5; ++i) add(("S" + std::to_string(i)).c_str());
+  for (int i = 0; i < 5; ++i) add(numbered("S", i).c_str());
   EXPECT_EQ(getmemsyms(), 0);
   EXPECT_TRUE(symt.limitreached);
   for (int i = 0; i < 5; ++i) {
     symrec r;
     int32_t rec = 0;
-    std::string name = "S" + std::to_string(i);
+    std::string name = numbered("S", i);
     lookup(name.c_str(), r, &rec, 0);
     EXPECT_EQ(rec, 2 * i + 1);
     EXPECT_EQ(r.line, (2 * i + 1) * 10);
@@ -252,13 +258,13 @@ TEST_F(SymbolStore, EverythingSpillsWithoutMemoryBlocks) {
 TEST_F(SymbolStore, NumbersStayValidAcrossTheOverflowToTheSpillFile) {
   open(128);  // two blocks of 64: records below 128 in memory
   std::vector<int32_t> nums;
-  for (int i = 0; i < 100; ++i) nums.push_back(add(("V" + std::to_string(i)).c_str()));
+  for (int i = 0; i < 100; ++i) nums.push_back(add(numbered("V", i).c_str()));
   EXPECT_EQ(getmemsyms(), 128);
   EXPECT_GT(getnumsyms(), 128);
   for (int i = 0; i < 100; ++i) {
     symrec r;
     int32_t rec = 0;
-    std::string name = "V" + std::to_string(i);
+    std::string name = numbered("V", i);
     lookup(name.c_str(), r, &rec, 0);
     EXPECT_EQ(rec, nums[static_cast<size_t>(i)]) << name;
     EXPECT_EQ(r.line, rec * 10);

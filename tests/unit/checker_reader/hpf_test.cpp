@@ -46,7 +46,8 @@ class Hpf : public ReaderTest {
 
 std::string show(const std::map<int32_t, int32_t>& got) {
   std::string out;
-  for (const auto& [n, c] : got) out += " " + std::to_string(n) + "x" + std::to_string(c);
+  for (const auto& [n, c] : got)
+    out.append(" ").append(std::to_string(n)).append("x").append(std::to_string(c));
   return out.empty() ? " none" : out;
 }
 

@@ -85,9 +85,9 @@ class ReaderTest : public ::testing::Test {
       int c = pstat[p];
       if (c == 'a' || c == 'q' || c == 'h') {
         int len = (pstat[p + 1] << 8) | pstat[p + 2];
-        out += "<" + std::string(1, static_cast<char>(c)) + ":" +
-               std::string(reinterpret_cast<const char*>(pstat + p + CONST_HEAD),
-                           static_cast<size_t>(len)) + ">";
+        out.append("<").append(1, static_cast<char>(c)).append(":");
+        out.append(reinterpret_cast<const char*>(pstat + p + CONST_HEAD), static_cast<size_t>(len));
+        out.append(">");
         p += CONST_OVERHEAD + len;
         continue;
       }

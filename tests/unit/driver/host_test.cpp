@@ -351,8 +351,8 @@ std::string options_of(std::vector<const char*> words, const char* letters = "Ab
   std::string out;
   for (int c; (c = get_option(static_cast<int>(words.size()), argv.data(), letters)) != -1;) {
     out += static_cast<char>(c);
-    if (opt.arg) out += "=" + std::string(opt.arg);
-    out += "#" + std::to_string(opt.word) + " ";
+    if (opt.arg) out.append("=").append(opt.arg);
+    out.append("#").append(std::to_string(opt.word)).append(" ");
   }
   return out + "@" + std::to_string(opt.index);
 }
@@ -502,9 +502,12 @@ TEST(Host, FinishedOutputsWaitToBePutInPlaceTogether) {
   ASSERT_TRUE(folder.made());
   host_reset();
   constexpr int outputs = 20;
+  auto module_file = [&folder](int i) {
+    return folder.file(std::string("M").append(std::to_string(i)).append(".mod"));
+  };
   std::vector<FILE*> streams;
   for (int i = 0; i < outputs; ++i) {
-    std::string path = folder.file("M" + std::to_string(i) + ".mod");
+    std::string path = module_file(i);
     ASSERT_TRUE(write_text(path, "earlier\n"));
     bool cannot_open, invalid;
     FILE* f = open_output_file(path.c_str(), true, false, &cannot_open, &invalid);
@@ -516,11 +519,11 @@ TEST(Host, FinishedOutputsWaitToBePutInPlaceTogether) {
   for (FILE* f : streams) EXPECT_TRUE(finish_output_file(f));
   EXPECT_EQ(names_in(folder.path()).size(), 2u * outputs);
   for (int i = 0; i < outputs; ++i)
-    EXPECT_EQ(text_of(folder.file("M" + std::to_string(i) + ".mod")), "earlier\n") << i;
+    EXPECT_EQ(text_of(module_file(i)), "earlier\n") << i;
   EXPECT_EQ(put_outputs_in_place(), nullptr);
   EXPECT_EQ(names_in(folder.path()).size(), static_cast<size_t>(outputs));
   for (int i = 0; i < outputs; ++i)
-    EXPECT_EQ(text_of(folder.file("M" + std::to_string(i) + ".mod")), "new\n") << i;
+    EXPECT_EQ(text_of(module_file(i)), "new\n") << i;
 }
 
 // A fatal end removes the new files, finished or not, and leaves the

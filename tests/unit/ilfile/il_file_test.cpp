@@ -440,7 +440,7 @@ TEST_F(IlFile, EveryTruncationIsRejected) {
 std::vector<std::string> symbol_calls;
 void record_symbol(atom* name, int cls, void* entity) {
   std::string s = name ? name->text : "-";
-  s += ":" + std::to_string(cls) + ":";
+  s.append(":").append(std::to_string(cls)).append(":");
   if (cls == 9) {
     s += static_cast<atom*>(entity)->text;
   } else if (cls == 1) {

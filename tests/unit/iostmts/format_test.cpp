@@ -30,7 +30,7 @@ class FormatTest : public ParserTest {
   // A column as messages print it: ":%2d)".
   static std::string column_text(int column) {
     std::string n = std::to_string(column);
-    return ":" + (n.size() < 2 ? " " + n : n) + ")";
+    return std::string(":").append(n.size() < 2 ? " " : "").append(n).append(")");
   }
 
   // The text of a valid format constant; "<error>" for an error constant.

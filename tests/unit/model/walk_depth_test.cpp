@@ -210,8 +210,9 @@ std::string nested_files(uint32_t n) {
                   ",c0,p0,t0,l0,x0,o0,i0,s0,u0,a0,b0,d0,k0,m0,q0,r0,n0,j0,e0,z0,w0,v0\n"
                   "h0=f0,0,0,0h,0h,N,1\n";
   for (uint32_t i = 0; i < n; ++i) {
-    std::string child = i + 1 < n ? "f" + std::to_string(i + 1) : "0";
-    s += "f" + std::to_string(i) + "=0h,0h,1,1,1," + child + "," + child + ",0\n";
+    std::string child = i + 1 < n ? std::string("f").append(std::to_string(i + 1)) : "0";
+    s.append("f").append(std::to_string(i)).append("=0h,0h,1,1,1,");
+    s.append(child).append(",").append(child).append(",0\n");
   }
   return s + "0\n";
 }

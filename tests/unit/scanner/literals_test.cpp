@@ -177,10 +177,10 @@ TEST_F(LiteralTest, CharacterLogicalAndHollerith) {
   EXPECT_EQ(chars(4), "IT'S");
   EXPECT_EQ(token_constant.c.value, nullptr);  // 4 characters stay inline
 
-  std::string forty_one = "'" + std::string(41, 'x') + "'";
+  std::string forty_one = std::string("'").append(41, 'x').append("'");
   EXPECT_EQ(scan_one(forty_one.c_str()), tok_char_const);
   EXPECT_NE(token_constant.c.value, nullptr);
-  std::string forty = "'" + std::string(40, 'x') + "'";
+  std::string forty = std::string("'").append(40, 'x').append("'");
   EXPECT_EQ(scan_one(forty.c_str()), tok_char_const);
   EXPECT_EQ(token_constant.c.value, nullptr);
 

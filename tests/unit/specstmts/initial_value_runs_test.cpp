@@ -58,7 +58,8 @@ class RunsTest : public ::testing::Test {
     for (const constant* c = agg->first_constant; c; c = c->next) {
       if (c->kind == ck_init_position) {
         if (!out.empty()) out += "] ";
-        out += "[" + std::to_string(c->offset) + "+" + std::to_string(c->segment_size) + ":";
+        out.append("[").append(std::to_string(c->offset)).append("+");
+        out.append(std::to_string(c->segment_size)).append(":");
         continue;
       }
       const constant* v = c->kind == ck_init_repeat ? c->repeat_constant : c;

@@ -69,7 +69,7 @@ TEST_F(FwdTypes, ResolvedEntriesAreReusedAndTheListHoldsSeventyFive) {
   AddFwdType(b);
   EXPECT_EQ(dts.n_fwdtypes, 1);
   EXPECT_EQ(dts.fwdtypes[0].sym, b);
-  for (int32_t i = 0; i < 80; ++i) AddFwdType(type_sym("X" + std::to_string(i), true));
+  for (int32_t i = 0; i < 80; ++i) AddFwdType(type_sym(std::string("X").append(std::to_string(i)), true));
   EXPECT_EQ(dts.n_fwdtypes, MAX_FWDTYPES);
   ProcFwdTypes(1);
   EXPECT_EQ(count(853), MAX_FWDTYPES);

@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                     0}),
     // Named by position and the message expected (m0: none).
     [](const ::testing::TestParamInfo<MessageCase>& info) {
-      return "c" + std::to_string(info.index) + "_m" + std::to_string(info.param.msg);
+      return std::string("c").append(std::to_string(info.index))
+          .append("_m").append(std::to_string(info.param.msg));
     });
 
 TEST_F(IntrinsicRefs, AbsOfDoublePrecisionSelectsTheDoubleSpecific) {
