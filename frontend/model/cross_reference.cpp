@@ -69,6 +69,14 @@ void write_line(int kind, symbol_entry* s, source_pos_record pos) {
 
 void xref_reset() { xref.identity.clear(); }
 
+void xref_take_identity(symbol_entry* to, const symbol_entry* from) {
+  auto it = xref.identity.find(from);
+  if (it == xref.identity.end() || xref.identity.count(to)) return;
+  unsigned long id = it->second;
+  xref.identity.erase(it);
+  xref.identity.emplace(to, id);
+}
+
 void xref_note(symbol_entry* s, source_pos_record pos, bool record) {
   write_line(xref_definition, s, pos);
   if (record && s) s->decl_position = pos;

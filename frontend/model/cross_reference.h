@@ -13,6 +13,9 @@ void xref_note(symbol_entry* s, source_pos_record pos, bool record);
 void* xref_note_use(int kind, symbol_entry* s, source_pos_record pos);
 // Writes the line and sets the symbol's referenced flag.
 void xref_mark(int kind, symbol_entry* s, source_pos_record pos);
+// The identity under which lines about `from` were written passes to `to`
+// (which has none yet); a later line about `from` gets a new one.
+void xref_take_identity(symbol_entry* to, const symbol_entry* from);
 // Writes the line of a note of kind 0-2 and nothing else: the referenced
 // marks of the symbol and of its entry stay as they are (for appearances
 // whose marks are set, or deliberately not set, by the code that reads them).

@@ -229,11 +229,11 @@ source_pos_record current_token_pos() {
 }
 }  // namespace
 
-void implicit_type_of(symbol_entry* s, source_pos_record pos) {
+void implicit_type_of(symbol_entry* s, source_pos_record pos, int level) {
   if (!s) return;
   bool error_named = s->name == names.error_name || !s->name;
   if ((s->flags & symf_type_explicit) && !error_named) return;
-  type* t = error_named ? error_type() : implicit_map_type(s->name, s->level);
+  type* t = error_named ? error_type() : implicit_map_type(s->name, level < 0 ? s->level : level);
   int msg = 0;
   if (!t) {
     msg = 243;

@@ -10,8 +10,10 @@
 
 // Gives a symbol its implicit type (no-op for an explicitly typed one). The
 // report of a missing or conflicting implicit type goes to pos, or to the
-// symbol's declaration position when pos is null_pos (seq 0).
-void implicit_type_of(symbol_entry* s, source_pos_record pos = null_pos);
+// symbol's declaration position when pos is null_pos (seq 0). The type is
+// that of the IMPLICIT map of the symbol's own level, or of the given level
+// (an ENTRY's symbol lives in the host, its name is typed in its unit).
+void implicit_type_of(symbol_entry* s, source_pos_record pos = null_pos, int level = -1);
 // 1 when the type was accepted; 0 (with 599 unless bit 1) when not. With
 // force the type is stored all the same. 599 goes to pos (the name being
 // declared), or to the statement when pos is null_pos.

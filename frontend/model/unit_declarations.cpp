@@ -8,6 +8,7 @@
 
 #include "frontend/base/diagnostics.h"
 #include "frontend/model/const_value.h"
+#include "frontend/model/cross_reference.h"
 #include "frontend/base/pools.h"
 #include "frontend/model/tokens.h"
 #include "frontend/model/dummies.h"
@@ -158,6 +159,11 @@ symbol_entry* finish_subprogram(SubprogramPlan& p, int cls, type* result, name_p
     p.dummy_procedure = false;
   }
   symbol_entry* s = p.symbol;
+  // A name used before its definition here was a link to the hosts, noted
+  // under the identity of the link where its path ended; when no host
+  // declared the name, the lines were about this procedure.
+  symbol_entry* noted_as = s && s->cls == sym_host_link ? host_path_end(s) : nullptr;
+  if (noted_as && noted_as->cls != sym_host_link) noted_as = nullptr;
   object* o;
   // The statement declares the procedure where it names it, whatever
   // mentioned the name first (a reference in the host or an earlier
@@ -197,6 +203,7 @@ symbol_entry* finish_subprogram(SubprogramPlan& p, int cls, type* result, name_p
     if (cls == sym_internal_subroutine || cls == sym_internal_function) unit_add_entity(o, L);
   }
   attach_unit_routine(o);
+  if (noted_as && noted_as != s) xref_take_identity(s, noted_as);
   if (p.hide_afterwards) s->flags &= ~symf_in_scope;
   return s;
 }
@@ -457,7 +464,9 @@ symbol_entry* declare_function(symbol_entry* s, name_pos_record* name, type* res
     if (!p.msg) {
       symbol_set_type(p.symbol, result, false);
       if (result->type_code == tk_unknown && decl_ctx.spec_part_done && !typed_later) {
-        implicit_type_of(p.symbol, name->pos);
+        // The name is typed by the IMPLICIT statements of the unit it
+        // names, not by those of the host where its symbol lives.
+        implicit_type_of(p.symbol, name->pos, symtab.cur_scope);
         if (type* t = symbol_type(p.symbol)) result = t;
       }
     }
