@@ -49,10 +49,19 @@ void grow_include_stack() {
   src.include_capacity = grown;
 }
 
+// A read of a source file that failed (an I/O error, a standard input that
+// is a folder) ends the run at the line it could not read: what came before
+// is no whole source, and an empty one would compile.
+[[noreturn]] void read_failure(const include_record& f, int err) {
+  err_pos = source_pos_record{src.line_counter + 1, 0};
+  if (err == EISDIR) catastrophe_here(421, {f.path});
+  catastrophe_opening(420, f.path, err, {f.path});
+}
+
 // Reads one physical line of the current file into src.line. Returns false at
-// the end of the file with nothing read. Reports a last line without a
-// newline; a line that is too long is only noted in src.line_too_long, since
-// a comment line may have any length.
+// the end of the file with nothing read; a read that fails ends the run.
+// Reports a last line without a newline; a line that is too long is only
+// noted in src.line_too_long, since a comment line may have any length.
 bool read_physical_line() {
   include_record& f = top();
   FILE* in = f.stream;
@@ -83,6 +92,7 @@ bool read_physical_line() {
     else
       too_long = true;
   }
+  if (std::ferror(in)) read_failure(f, errno);
   if (!any) return false;
   src.line[n] = '\0';
   src.line_length = n;
@@ -452,6 +462,9 @@ void source_push(const char* name, const directory_list* dirs) {
     // A standard input that cannot be read (the run was started with it
     // closed) is no empty source: it does not open.
     if (int refusal = descriptor_refusal(STDIN_FILENO, O_RDONLY)) catastrophe_opening(420, name, refusal, {name});
+    // Nor is a folder, as it is not under its own name.
+    struct stat in_st {};
+    if (fstat(STDIN_FILENO, &in_st) == 0 && S_ISDIR(in_st.st_mode)) catastrophe_here(421, {name});
     stream = stdin;
   } else {
     bool drive = ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z')) &&
