@@ -126,7 +126,8 @@ void write_line(int kind, symbol_entry* s, source_pos_record pos) {
   if (kind < 0 || kind > 2) kind = xref_reference;
   // A host link is noted under the outer symbol its path leads to, so that
   // the uses of a host's entity in a contained procedure share the identity
-  // of its declaration.
+  // of its declaration; the line waits until no link on the way can become
+  // a procedure of its level any more.
   const symbol_entry* end = host_path_end(s);
   if (end->name == names.error_name) return;
   if (end == s && xref.held.empty()) {
