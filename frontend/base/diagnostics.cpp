@@ -12,6 +12,7 @@
 #include "frontend/base/options.h"
 
 position_lookup_fn diag_position_lookup = nullptr;
+void (*xref_held_lines_writer)() = nullptr;
 DiagState diag{0, 0, 0, 0, 2, 100, nullptr, nullptr, nullptr};
 source_pos_record err_pos{};
 
@@ -266,6 +267,7 @@ void end_outputs_at_fatal_end() {
     end_outputs_on_fatal_end();
     return;
   }
+  if (xref_held_lines_writer && driver_options.xref_file) xref_held_lines_writer();
   // The listings are finished here: one written beside its place with the
   // other outputs below, one written directly (a device, the standard
   // output) now.

@@ -48,6 +48,10 @@ using position_lookup_fn = void (*)(const il_header* positions, uint32_t seq,
                                     const char** file_name, const char** full_name,
                                     uint32_t* line, bool* at_end);
 extern position_lookup_fn diag_position_lookup;
+// Writes the lines that the cross-reference file still holds back, so that
+// a fatal end puts them in place with the others; the program model, which
+// holds them, installs it.
+extern void (*xref_held_lines_writer)();
 extern source_pos_record err_pos;  // position of the next "here" diagnostic
 
 void diagnostics_reset();  // counters cleared, defaults restored

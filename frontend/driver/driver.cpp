@@ -18,6 +18,7 @@
 #include "frontend/lexer/source_input.h"
 #include "frontend/ilfile/il_file.h"
 #include "frontend/ilfile/module_file.h"
+#include "frontend/model/cross_reference.h"
 #include "frontend/model/constant_sharing.h"
 #include "frontend/model/il_entries.h"
 #include "frontend/model/names.h"
@@ -352,6 +353,7 @@ void reset_program_unit_state() {
 
 void close_listing_files() {
   scope_end_unit();
+  xref_write_held();
   close_checked(&diag.raw_listing_file, "raw listing");
   close_checked(&driver_options.xref_file, "cross-reference");
 }

@@ -3,10 +3,14 @@
 // symbols and of the entries they stand for.
 #include "frontend/model/cross_reference.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "frontend/base/diagnostics.h"
 #include "frontend/base/options.h"
@@ -16,9 +20,28 @@
 
 namespace {
 
+// A line held back: its text from the name on, and the path of its note.
+struct HeldLine {
+  size_t text_end;     // end of its text in XrefState::held_text
+  size_t path_end;     // end of its path in XrefState::held_paths
+  int32_t open_level;  // the lowest level of a link of its path
+};
+
 struct XrefState {
-  // Identity numbers of the symbols noted so far, from 1 in order of first note.
+  // Identity numbers of the symbols noted so far, from 1 in order of first
+  // line written.
   std::unordered_map<const symbol_entry*, unsigned long> identity;
+  // Links to the hosts that became a procedure of their own level: the
+  // lines noted through them are about that procedure.
+  std::unordered_set<const symbol_entry*> claimed;
+  // A note made through links to the hosts is about the symbol where the
+  // path ends, unless a link on the way becomes a procedure of its level
+  // (an internal procedure called before its definition). Such a line
+  // waits, with every line after it, until the levels of its links close.
+  std::vector<HeldLine> held;
+  std::string held_text;
+  // Per held line: the links passed, innermost first, then the path's end.
+  std::vector<const symbol_entry*> held_paths;
   std::string line;  // the line being written, kept for its capacity
 };
 XrefState xref;
@@ -31,26 +54,18 @@ void append_number(std::string& out, unsigned long n) {
   out.append(digits, end);
 }
 
-void write_line(int kind, symbol_entry* s, source_pos_record pos) {
-  FILE* f = driver_options.xref_file;
-  if (!f || !s || pos.seq == 0) return;
-  // A host link bears the identity of the outer symbol its path leads to,
-  // so that the uses of a host's entity in a contained procedure share the
-  // identity of its declaration.
-  s = host_path_end(s);
-  if (s->name == names.error_name) return;
-  if (kind < 0 || kind > 2) kind = xref_reference;
-  auto [it, inserted] = xref.identity.try_emplace(s, xref.identity.size() + 1);
+unsigned long identity_of(const symbol_entry* s) {
+  return xref.identity.try_emplace(s, xref.identity.size() + 1).first->second;
+}
+
+// "%lu %s %c %s %lu %d\n", formatted by hand (a large source makes several
+// lines for each of its lines): the text from the name on.
+void append_line_text(std::string& out, int kind, const symbol_entry* s, source_pos_record pos) {
   const char* file_name = "";
   const char* full_name = "";
   uint32_t line = 0;
   bool at_end = false;
   line_map_position(&the_il_header, pos.seq, &file_name, &full_name, &line, &at_end);
-  // "%lu %s %c %s %lu %d\n", formatted by hand: a large source makes
-  // several lines for each of its lines.
-  std::string& out = xref.line;
-  out.clear();
-  append_number(out, it->second);
   out += ' ';
   out += s->name && s->name->text ? s->name->text : "";
   out += ' ';
@@ -62,20 +77,100 @@ void write_line(int kind, symbol_entry* s, source_pos_record pos) {
   out += ' ';
   append_number(out, pos.column);
   out += '\n';
-  std::fwrite(out.data(), 1, out.size(), f);
+}
+
+// Writes the held lines from the first on while each of their links lies
+// at `closed_from` or above (levels that have closed); INT32_MIN writes
+// them all.
+void release_held(int32_t closed_from) {
+  FILE* f = driver_options.xref_file;
+  size_t n = 0;
+  size_t text_begin = 0;
+  size_t path_begin = 0;
+  std::string& out = xref.line;
+  for (; n < xref.held.size() && xref.held[n].open_level >= closed_from; ++n) {
+    const HeldLine& h = xref.held[n];
+    const symbol_entry* key = xref.held_paths[h.path_end - 1];
+    for (size_t i = path_begin; i + 1 < h.path_end; ++i) {
+      if (xref.claimed.count(xref.held_paths[i])) {
+        key = xref.held_paths[i];
+        break;
+      }
+    }
+    out.clear();
+    append_number(out, identity_of(key));
+    out.append(xref.held_text, text_begin, h.text_end - text_begin);
+    if (f) std::fwrite(out.data(), 1, out.size(), f);
+    text_begin = h.text_end;
+    path_begin = h.path_end;
+  }
+  if (n == 0) return;
+  if (n == xref.held.size()) {
+    xref.held.clear();
+    xref.held_text.clear();
+    xref.held_paths.clear();
+    return;
+  }
+  xref.held.erase(xref.held.begin(), xref.held.begin() + static_cast<std::ptrdiff_t>(n));
+  xref.held_text.erase(0, text_begin);
+  xref.held_paths.erase(xref.held_paths.begin(), xref.held_paths.begin() + static_cast<std::ptrdiff_t>(path_begin));
+  for (HeldLine& h : xref.held) {
+    h.text_end -= text_begin;
+    h.path_end -= path_begin;
+  }
+}
+
+void write_line(int kind, symbol_entry* s, source_pos_record pos) {
+  FILE* f = driver_options.xref_file;
+  if (!f || !s || pos.seq == 0) return;
+  if (kind < 0 || kind > 2) kind = xref_reference;
+  // A host link is noted under the outer symbol its path leads to, so that
+  // the uses of a host's entity in a contained procedure share the identity
+  // of its declaration; the line waits until no link on the way can become
+  // a procedure of its level any more.
+  const symbol_entry* end = host_path_end(s);
+  if (end->name == names.error_name) return;
+  if (end == s && xref.held.empty()) {
+    std::string& out = xref.line;
+    out.clear();
+    append_number(out, identity_of(end));
+    append_line_text(out, kind, end, pos);
+    std::fwrite(out.data(), 1, out.size(), f);
+    return;
+  }
+  int32_t open_level = INT32_MAX;
+  for (const symbol_entry* p = s; p != end; p = alias_target(p->link)) {
+    xref.held_paths.push_back(p);
+    open_level = std::min(open_level, p->level);
+  }
+  xref.held_paths.push_back(end);
+  append_line_text(xref.held_text, kind, end, pos);
+  xref.held.push_back({xref.held_text.size(), xref.held_paths.size(), open_level});
 }
 
 }  // namespace
 
-void xref_reset() { xref.identity.clear(); }
-
-void xref_take_identity(symbol_entry* to, const symbol_entry* from) {
-  auto it = xref.identity.find(from);
-  if (it == xref.identity.end() || xref.identity.count(to)) return;
-  unsigned long id = it->second;
-  xref.identity.erase(it);
-  xref.identity.emplace(to, id);
+void xref_reset() {
+  xref.identity.clear();
+  xref.claimed.clear();
+  xref.held.clear();
+  xref.held_text.clear();
+  xref.held_paths.clear();
 }
+
+void xref_claim(const symbol_entry* s) {
+  if (s) xref.claimed.insert(s);
+}
+
+void xref_level_closed(int32_t level) {
+  if (!xref.held.empty()) release_held(level);
+}
+
+void xref_write_held() { release_held(INT32_MIN); }
+
+namespace {
+[[maybe_unused]] const bool held_lines_writer_installed = (xref_held_lines_writer = xref_write_held, true);
+}  // namespace
 
 void xref_note(symbol_entry* s, source_pos_record pos, bool record) {
   write_line(xref_definition, s, pos);

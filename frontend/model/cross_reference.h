@@ -13,9 +13,16 @@ void xref_note(symbol_entry* s, source_pos_record pos, bool record);
 void* xref_note_use(int kind, symbol_entry* s, source_pos_record pos);
 // Writes the line and sets the symbol's referenced flag.
 void xref_mark(int kind, symbol_entry* s, source_pos_record pos);
-// The identity under which lines about `from` were written passes to `to`
-// (which has none yet); a later line about `from` gets a new one.
-void xref_take_identity(symbol_entry* to, const symbol_entry* from);
+// A link to the hosts has become a procedure of its own level (one called
+// before its definition): the lines noted through it are about that
+// procedure, not about the symbol its path led to.
+void xref_claim(const symbol_entry* s);
+// The level has closed: the lines held back for links of that level or
+// above (which can no longer become procedures) are written.
+void xref_level_closed(int32_t level);
+// Writes every line held back, the links still open taken as they are
+// (the end of the run, or of the file).
+void xref_write_held();
 // Writes the line of a note of kind 0-2 and nothing else: the referenced
 // marks of the symbol and of its entry stay as they are (for appearances
 // whose marks are set, or deliberately not set, by the code that reads them).

@@ -5,6 +5,7 @@
 
 #include "frontend/base/diagnostics.h"
 #include "frontend/base/pools.h"
+#include "frontend/model/cross_reference.h"
 #include "frontend/model/names.h"
 #include "frontend/model/types.h"
 
@@ -433,6 +434,8 @@ void scope_end_unit() {
     module_symbol->link = head;
     if (symbol_entry* global = global_symbol_of(module_symbol->name)) global->link = head;
   }
+  // No link of this level can become a procedure any more.
+  xref_level_closed(level);
   --symtab.cur_scope;
 }
 

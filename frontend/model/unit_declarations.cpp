@@ -159,11 +159,9 @@ symbol_entry* finish_subprogram(SubprogramPlan& p, int cls, type* result, name_p
     p.dummy_procedure = false;
   }
   symbol_entry* s = p.symbol;
-  // A name used before its definition here was a link to the hosts, noted
-  // under the identity of the link where its path ended; when no host
-  // declared the name, the lines were about this procedure.
-  symbol_entry* noted_as = s && s->cls == sym_host_link ? host_path_end(s) : nullptr;
-  if (noted_as && noted_as->cls != sym_host_link) noted_as = nullptr;
+  // A name used here before its definition was a link to the hosts; the
+  // notes made through it are about this procedure.
+  bool was_link = s && s->cls == sym_host_link;
   object* o;
   // The statement declares the procedure where it names it, whatever
   // mentioned the name first (a reference in the host or an earlier
@@ -203,7 +201,7 @@ symbol_entry* finish_subprogram(SubprogramPlan& p, int cls, type* result, name_p
     if (cls == sym_internal_subroutine || cls == sym_internal_function) unit_add_entity(o, L);
   }
   attach_unit_routine(o);
-  if (noted_as && noted_as != s) xref_take_identity(s, noted_as);
+  if (was_link) xref_claim(s);
   if (p.hide_afterwards) s->flags &= ~symf_in_scope;
   return s;
 }

@@ -28,6 +28,12 @@ class XrefTest : public DeclTest {
     while (size_t n = std::fread(buf, 1, sizeof buf, file)) out.append(buf, n);
     return out;
   }
+  // A link of the current level to `outer`, the name's symbol in the host.
+  static symbol_entry* link_to(symbol_entry* outer, source_pos_record pos) {
+    symbol_entry* link = symbol_create(sym_host_link, outer->name, pos, symtab.cur_scope);
+    link->link = outer;
+    return link;
+  }
   FILE* file = nullptr;
 };
 
@@ -87,12 +93,50 @@ TEST_F(XrefTest, AHostLinkBearsTheIdentityOfTheHostSymbol) {
   symbol_entry* n = symbol_create(sym_undeclared, name("N"), source_pos_record{2, 1}, 1);
   xref_note(n, source_pos_record{2, 9}, true);
   scope_push(sk_unit);
-  symbol_entry* link = symbol_create(sym_host_link, name("N"), source_pos_record{6, 3}, 2);
-  link->link = n;
+  symbol_entry* link = link_to(n, source_pos_record{6, 3});
   symbol_entry* alone = symbol_create(sym_host_link, name("M"), source_pos_record{6, 7}, 2);
   xref_note_line(xref_reference, link, source_pos_record{6, 3});
   xref_note_line(xref_reference, alone, source_pos_record{6, 7});
+  // A line noted through a link waits, with those after it, for the level
+  // of the link to close: until then the link may become a procedure.
+  EXPECT_EQ(written(), "1 N D t.f90 2 9\n");
+  scope_end_unit();
   EXPECT_EQ(written(), "1 N D t.f90 2 9\n1 N R t.f90 6 3\n2 M R t.f90 6 7\n");
+}
+
+// Three contained procedures use W, which their host does not declare: the
+// first and the third call an external W, the second its own internal W,
+// defined after the call.
+TEST_F(XrefTest, ALinkThatBecomesAProcedureTakesOnlyItsOwnLines) {
+  scope_push(sk_unit);
+  symbol_entry* outer = symbol_create(sym_host_link, name("W"), source_pos_record{4, 5}, 1);
+  symbol_entry* links[3];
+  const uint32_t call_line[3] = {4, 7, 12};
+  for (int i = 0; i < 3; ++i) {
+    scope_push(sk_unit);
+    links[i] = link_to(outer, source_pos_record{call_line[i], 5});
+    xref_note_line(xref_reference, links[i], source_pos_record{call_line[i], 5});
+    if (i == 1) {
+      symbol_set_class(links[i], sym_internal_subroutine);
+      xref_claim(links[i]);
+      xref_note_line(xref_definition, links[i], source_pos_record{9, 16});
+    }
+    scope_end_unit();
+  }
+  EXPECT_EQ(written(), "1 W R t.f90 4 5\n2 W R t.f90 7 5\n2 W D t.f90 9 16\n1 W R t.f90 12 5\n");
+}
+
+TEST_F(XrefTest, TheLinesHeldAreWrittenWhenTheRunEndsInsideTheirLevel) {
+  scope_push(sk_unit);
+  symbol_entry* outer = symbol_create(sym_host_link, name("W"), source_pos_record{4, 5}, 1);
+  scope_push(sk_unit);
+  symbol_entry* link = link_to(outer, source_pos_record{4, 5});
+  symbol_entry* v = symbol_create(sym_undeclared, name("V"), source_pos_record{5, 5}, 2);
+  xref_note_line(xref_reference, link, source_pos_record{4, 5});
+  xref_note_line(xref_modification, v, source_pos_record{5, 5});
+  EXPECT_EQ(written(), "");
+  xref_write_held();
+  EXPECT_EQ(written(), "1 W R t.f90 4 5\n2 V M t.f90 5 5\n");
 }
 
 }  // namespace

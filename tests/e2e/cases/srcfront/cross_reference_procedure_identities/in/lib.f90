@@ -1,0 +1,5 @@
+module lib
+contains
+  subroutine work()
+  end subroutine work
+end module lib
