@@ -90,17 +90,31 @@ int files_depth = 0;                // FILES files being read inside others
 struct RunFile {
   std::string name;  // as named, for messages
   FileIdentity id;   // the file it reads or writes
+  const char* what;  // what the run takes it for, for messages
 };
 
-// The files a run names: no output may be one of its sources or another of
-// its outputs, or writing it would destroy that file.
+// The files a run names: no output may be one of its sources, another file
+// it reads or another of its outputs, or writing it would destroy that file.
 struct RunFiles {
   std::vector<RunFile> sources;  // the source files named (command line, FILES)
+  std::vector<RunFile> read;     // the other files it reads that are there:
+                                 // the configuration files (tarvo.cfg, FILES)
+                                 // and the message file
   std::vector<RunFile> outputs;  // the outputs claimed so far
   std::string stdout_output;     // the output claimed that names the
                                  // standard output the run started with
 };
 RunFiles run_files;
+
+// A file the run reads besides its sources, once open: known by the file
+// the stream reads, so that no output claimed later replaces it.
+void note_read_file(std::FILE* fp, const std::string& name, const char* what) {
+  struct stat st;
+  int err = errno;
+  bool known = fp != nullptr && ::fstat(::fileno(fp), &st) == 0;
+  errno = err;
+  if (known) run_files.read.push_back(RunFile{name, file_identity_of(st), what});
+}
 
 const swvalue* firstvalue(int slot);
 
@@ -117,8 +131,9 @@ void claim_output(const std::string& name) {
     tarvoerr("F-SAMEFILE", "\ncan't write to " + name + ": it is the same file as " + what + " " + other);
   };
   FileIdentity id = file_identity(name);
-  for (const RunFile& source : run_files.sources)
-    if (same_file(id, source.id)) refuse("source", source.name);
+  for (const std::vector<RunFile>* read : {&run_files.sources, &run_files.read})
+    for (const RunFile& file : *read)
+      if (same_file(id, file.id)) refuse(file.what, file.name);
   if (names_standard_output(name)) {
     // The report goes to the standard output unless -o sends it (and all
     // else that the run prints there) to a file of its own.
@@ -129,7 +144,7 @@ void claim_output(const std::string& name) {
   }
   for (const RunFile& output : run_files.outputs)
     if (same_file(id, output.id)) refuse("output", output.name);
-  run_files.outputs.push_back(RunFile{name, id});
+  run_files.outputs.push_back(RunFile{name, id, "output"});
 }
 
 // The folder named by an INTERNAL word "curdir=", or null for another word.
@@ -137,13 +152,14 @@ const char* curdir_word(const std::string& word) {
   return word.rfind("curdir=", 0) == 0 ? word.c_str() + 7 : nullptr;
 }
 
-// The source files as the analysis reads them: from the folder that the
-// words "curdir=" lead to, which the run enters only after the -o report is
-// made (dointernal), so that every output is compared with the file each
-// source name opens. The run is back where it was when this returns.
-std::vector<RunFile> sources_as_read(const tlink* srclist) {
-  std::vector<RunFile> sources;
-  if (srclist == nullptr) return sources;
+// The source files and the message file as the analysis reads them: from
+// the folder that the words "curdir=" lead to, which the run enters only
+// after the -o report is made (dointernal), so that every output is
+// compared with the file each name opens there (the message file is found
+// through TARVOCFG, TARVOHOME or the current folder, and a relative one of
+// these is taken from there too). The run is back where it was when this
+// returns.
+void note_files_as_read(const tlink* srclist) {
   int start = -1;   // the folder the run is in, to come back to
   std::string here;  // its name, for a message
   for (const swvalue& v : slots[SL_INTERNAL].values) {
@@ -159,17 +175,20 @@ std::vector<RunFile> sources_as_read(const tlink* srclist) {
     }
     mychdir(dir, 0);
   }
-  for (const tlinknode* n = srclist->first; n != nullptr; n = n->next) {
+  for (const tlinknode* n = srclist == nullptr ? nullptr : srclist->first; n != nullptr; n = n->next) {
     const char* name = static_cast<const char*>(n->value);
-    sources.push_back(RunFile{name, file_identity(name)});
+    run_files.sources.push_back(RunFile{name, file_identity(name), "source"});
   }
+  std::string messages;
+  findfile(message_file_name, 0, messages);
+  FileIdentity id = file_identity(messages);
+  if (id.there) run_files.read.push_back(RunFile{messages, id, "message file"});
   if (start >= 0) {
     // Only a folder whose search permission went meanwhile refuses this;
     // the run cannot go on from another folder than its own.
     if (::fchdir(start) != 0) errf("@F-CHDIR", "can't change working directory to %s", here);
     ::close(start);
   }
-  return sources;
 }
 
 void clear_slots() {
@@ -359,6 +378,7 @@ int readcfg(swtval* sw, tlink* srclist, const std::string& name, int mustexist,
     return 1;
   }
   std::FILE* fp = myfpno(unit);
+  note_read_file(fp, name, "configuration file");
   std::string line;
   bool more = true;
   while (more) {
@@ -856,12 +876,12 @@ int readcmmd(swtval*& sw, int argc, char** argv, tlink* srclist) {
   clear_slots();
   sw = slots.data();
   switchtbl = sw;
+  run_files = RunFiles{};
   // 1. Configuration files, then the command line.
   if (!configfile(sw, srclist, nullptr, 0, 0)) return 1;
   if (!cmmdparse(sw, argc > 1 ? argc - 1 : 0, argv + 1, srclist, nullptr, LV_COMMAND)) return 1;
 
-  run_files = RunFiles{};
-  run_files.sources = sources_as_read(srclist);
+  note_files_as_read(srclist);
 
   // 2. The standard output redirected, to a new file that replaces the
   // named one when the run has written it whole.

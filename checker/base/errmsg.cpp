@@ -66,7 +66,7 @@ int32_t errfileline(const std::string& line) {
 int initerr() {
   if (!errtxt_pool) errtxt_pool = qcreate(0, "errtxt");
   std::string path;
-  findfile("tarvo.err", 0, path);
+  findfile(message_file_name, 0, path);
   int unit = txtopn(path.c_str(), 0, nullptr);
   if (unit == 0) {
     errf("@F-TXTOPN", "\ncan't open %s as input", path);

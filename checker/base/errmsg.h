@@ -9,6 +9,7 @@
 
 constexpr int32_t maxerrmsg = 990;
 constexpr size_t errline_max = 300;   // characters read per message-file line
+constexpr char message_file_name[] = "tarvo.err";  // found by findfile
 
 struct errtype {
   char l1;        // class: I O P S U Z, or '@' when the file lacks it
