@@ -238,7 +238,7 @@ void closesymt() {
   symt.numsyms = 0;
   symt.symcnt = 0;
   symt.limitreached = false;
-  symt.taken.clear();
+  symt.fills.clear();
 }
 
 int32_t getnumsyms() { return symt.numsyms; }
@@ -287,6 +287,16 @@ void readsymh(int32_t n, symrec& r) {
   read_chain(n, r, hugesym, "readsymh (symbol size exceeded hugesym)");
 }
 
+namespace {
+
+RecordFill* fill_slot(int32_t n) {
+  if (n < 1) return nullptr;
+  if (static_cast<size_t>(n) >= symt.fills.size()) symt.fills.resize(static_cast<size_t>(n) + 1);
+  return &symt.fills[static_cast<size_t>(n)];
+}
+
+}  // namespace
+
 void writesymh(int32_t n, const symrec& r) {
   if (r.type.tag == 'q') interr("writesymh");
   std::vector<uint8_t> image;
@@ -294,6 +304,7 @@ void writesymh(int32_t n, const symrec& r) {
   int32_t total = static_cast<int32_t>(image.size());
   bool isnew = n > symt.symcnt;
   if (isnew) ++symt.symcnt;
+  if (RecordFill* f = fill_slot(n)) f->written = true;
   bool oldchain = !isnew;
   int32_t cur = n;
   uint8_t phys[symrec_phys];
@@ -379,13 +390,32 @@ int32_t instal(const char* name, symrec& r) {
 }
 
 void symt_take(int32_t n) {
-  if (n < 1) return;
-  if (static_cast<size_t>(n) >= symt.taken.size()) symt.taken.resize(static_cast<size_t>(n) + 1, false);
-  symt.taken[static_cast<size_t>(n)] = true;
+  if (RecordFill* f = fill_slot(n)) {
+    f->filled = true;
+    f->definition = true;
+  }
+}
+
+void symt_fill_body(int32_t n, int32_t dummies) {
+  RecordFill* f = fill_slot(n);
+  if (f == nullptr || f->definition) return;
+  f->filled = true;
+  f->dummies = dummies;
+}
+
+const RecordFill* symt_fill_of(int32_t n) {
+  if (n < 1 || static_cast<size_t>(n) >= symt.fills.size()) return nullptr;
+  const RecordFill& f = symt.fills[static_cast<size_t>(n)];
+  return f.filled ? &f : nullptr;
+}
+
+bool symt_written(int32_t n) {
+  return n >= 1 && static_cast<size_t>(n) < symt.fills.size() && symt.fills[static_cast<size_t>(n)].written;
 }
 
 bool symt_taken(int32_t n) {
-  return n >= 1 && static_cast<size_t>(n) < symt.taken.size() && symt.taken[static_cast<size_t>(n)];
+  const RecordFill* f = symt_fill_of(n);
+  return f != nullptr && f->definition;
 }
 
 int isIntfProc(uint32_t flags) {

@@ -79,6 +79,17 @@ bool symrec_decode(symrec& r, const uint8_t* image, int32_t len);
 void put_be32(uint8_t* p, uint32_t v);
 uint32_t get_be32(const uint8_t* p);
 
+// A record as the run left it: written at all, and as the procedures of
+// the run filled it: taken by a definition with its own dummies (no other
+// definition of the run takes it after that), or filled by interface
+// bodies of the given number of dummies.
+struct RecordFill {
+  bool written = false;
+  bool filled = false;
+  bool definition = false;
+  int32_t dummies = 0;  // of the interface body that filled it
+};
+
 struct SymtState {
   int32_t numsyms;       // physical records in use
   int32_t symcnt;        // records allocated by the writers
@@ -92,10 +103,10 @@ struct SymtState {
   int32_t aboveptr;      // record after it
   int32_t usdbigsymwid;  // largest record read with the ordinary limit
   int32_t usdhugesymwid; // largest record read with the large limit
-  // Records that a definition of this run has taken, by number: a record
-  // of a library table read at start is free until a unit of the run takes
-  // it again, and no other definition of the run takes it after that.
-  std::vector<bool> taken;
+  // What this run has made of each record, by number: a record of a
+  // library table read at start is free until a unit of the run fills it
+  // again.
+  std::vector<RecordFill> fills;
 };
 extern SymtState symt;
 extern int32_t hashtbl[hashtbl_size];  // head record of each bucket, 0 none
@@ -119,6 +130,12 @@ void lookup(const char* name, symrec& r, int32_t* record, int flags);
 // that found nothing; sets r.next to its successor and returns its number.
 int32_t instal(const char* name, symrec& r);
 int isIntfProc(uint32_t flags);
-// Marks record n as taken by a definition of this run; whether it is.
+// Marks record n as taken by a definition of this run, or as filled by an
+// interface body of that many dummies (unless a definition has taken it).
 void symt_take(int32_t n);
+void symt_fill_body(int32_t n, int32_t dummies);
+// How this run filled record n; null when no procedure of the run did.
+const RecordFill* symt_fill_of(int32_t n);
+// Whether this run has written record n (writesymh).
+bool symt_written(int32_t n);
 bool symt_taken(int32_t n);

@@ -46,15 +46,27 @@ bool names_procedure_only(const locsym* s) {
          s->list == nullptr;
 }
 
+bool is_function_or_subroutine(int32_t sc) { return sc == SC_FUNC || sc == SC_SUB; }
+
+bool is_interface_body(const locsym* s) {
+  return is_function_or_subroutine(s->sclass) && (s->attrib & ATTR_INTF_BODY) != 0;
+}
+
+// An interface body refilling the record of a definition: the record stays
+// the definition's, with its argument descriptors and its attributes.
+bool body_over_definition(const locsym* sym, const symrec& r) {
+  return is_interface_body(sym) && is_function_or_subroutine(r.sc) && is_defined(r.usage) &&
+         (r.attrs & ATTR_INTF_BODY) == 0;
+}
+
 // Whether refilling the existing record r from sym leaves its argument
 // descriptors as they are: a MODULE PROCEDURE name has none to give, and
-// an interface body does not replace those of a definition (its record
-// does not carry the interface-body bit).
+// an interface body does not replace those of a definition.
 bool keeps_descriptors(const locsym* sym, const symrec& r) {
-  bool procs = (sym->sclass == SC_FUNC || sym->sclass == SC_SUB) && (r.sc == SC_FUNC || r.sc == SC_SUB);
-  if (!procs || !is_defined(r.usage)) return false;
-  if (names_procedure_only(sym)) return true;
-  return (sym->attrib & ATTR_INTF_BODY) != 0 && (r.attrs & ATTR_INTF_BODY) == 0;
+  if (names_procedure_only(sym))
+    return is_function_or_subroutine(sym->sclass) && is_function_or_subroutine(r.sc) &&
+           is_defined(r.usage);
+  return body_over_definition(sym, r);
 }
 
 // A definition of a function or subroutine with its own dummies, which
@@ -62,8 +74,40 @@ bool keeps_descriptors(const locsym* sym, const symrec& r) {
 // the run has taken (an interface body and a MODULE PROCEDURE name only
 // describe a procedure).
 bool owns_record(const locsym* s) {
-  return (s->sclass == SC_FUNC || s->sclass == SC_SUB) && (s->attrib & ATTR_INTF_BODY) == 0 &&
-         !names_procedure_only(s);
+  return is_function_or_subroutine(s->sclass) && !is_interface_body(s) && !names_procedure_only(s);
+}
+
+int32_t dummy_count(const locsym* proc) {
+  int32_t n = 0;
+  for (const DummyNode* d = static_cast<const DummyNode*>(proc->list); d != nullptr; d = d->next) ++n;
+  return n;
+}
+
+// What a procedure-like record stands for: a module, a generic interface,
+// or a procedure (an external, function or subroutine: a MODULE PROCEDURE
+// name's record takes the class of the procedure it names).
+enum class EntityKind { procedure, module, generic };
+EntityKind entity_kind(int32_t sc) {
+  if (sc == SC_MODULE) return EntityKind::module;
+  if (sc == SC_INTERFACE) return EntityKind::generic;
+  return EntityKind::procedure;
+}
+
+// Whether a procedure this unit defines may take record n of its name, as
+// the procedures of the run before it have left it. A definition of
+// another kind (a module named like a dummy procedure) is another entity.
+// A record that this run's definition has taken is no other definition's;
+// interface bodies share the record of a definition, or of interface bodies
+// of as many dummies: each record keeps the size its first filler of the
+// run gives it, so that a run over the table it saved refills every record
+// in place.
+bool may_take(const locsym* s, bool owner, const symrec& rr, int32_t n) {
+  if (is_defined(rr.usage) && entity_kind(rr.sc) != entity_kind(s->sclass)) return false;
+  const RecordFill* f = symt_fill_of(n);
+  if (f == nullptr) return true;
+  if (owner) return !f->definition;
+  if (is_interface_body(s)) return f->definition || f->dummies == dummy_count(s);
+  return true;
 }
 
 // Reports a merge message at the symbol's first line, without source lines.
@@ -97,8 +141,7 @@ void put_dims(const locsym* s, symrec& r) {
 
 // The dummy-argument descriptors of a procedure.
 void put_dummies(const locsym* proc, symrec& r, bool typesonly) {
-  int32_t n = 0;
-  for (const DummyNode* d = static_cast<const DummyNode*>(proc->list); d != nullptr; d = d->next) ++n;
+  int32_t n = dummy_count(proc);
   r.nitems = n;
   r.extra.assign(static_cast<size_t>(argdesc_bytes * n), 0);
   uint8_t* p = r.extra.data();
@@ -399,6 +442,7 @@ dtdesc glo_type(const locsym* sym) {
 
 void update_symbol(locsym* sym, symrec& r, bool fresh) {
   bool keeps_dummies = !fresh && keeps_descriptors(sym, r);
+  bool keeps_attrs = !fresh && body_over_definition(sym, r);
   if (fresh) {
     int32_t next = r.next;
     symrec_clear(r);
@@ -408,7 +452,7 @@ void update_symbol(locsym* sym, symrec& r, bool fresh) {
   r.sc = sym->sclass;
   r.sq = sym->squal;
   r.type = glo_type(sym);
-  r.attrs = sym->attrib;
+  if (!keeps_attrs) r.attrs = sym->attrib;
   r.props = sym->props;
   r.usage = sym->usage & QB_DUM;
   r.size = sym->size;
@@ -526,19 +570,40 @@ namespace {
 
 // The first record of sym's name that passes (given the record and its
 // number); 0 when none does, with the search left at the insertion point
-// of a new record of that name.
+// of a new record of that name. Where only the first 8 characters of the
+// name count, a bucket holds the records that begin alike in the order of
+// their full names, not in the order they were made: the records this run
+// has written are tried first, and of each set those of the full name
+// before the others, so that a run over the table it saved takes the
+// records it made.
 template <class Passes>
 int32_t search_records(const locsym* sym, symrec& r, Passes passes) {
-  int32_t rec = 0;
   int32_t flags = lookup_flags(sym->sclass);
-  for (lookup(sym->name, r, &rec, flags); rec != 0; lookup(sym->name, r, &rec, flags)) {
-    if (matchsc(sym, r) && passes(r, rec)) return rec;
+  bool prefix_only = (flags & 2) != 0;
+  for (int round = prefix_only ? 0 : 3; round < 4; ++round) {
+    int32_t rec = 0;
+    for (lookup(sym->name, r, &rec, flags); rec != 0; lookup(sym->name, r, &rec, flags)) {
+      if (prefix_only) {
+        bool written = symt_written(rec);
+        bool full_name = std::strncmp(sym->name, r.namebuf, symrec_namemax) == 0;
+        if (written != (round < 2) || full_name != (round % 2 == 0)) continue;
+      }
+      if (matchsc(sym, r) && passes(r, rec)) return rec;
+    }
   }
   return 0;
 }
 
-// A new record for sym at the insertion point the search left.
+// A new record for sym, after the records of its full name: a search that
+// compared the first 8 characters only has left the insertion point after
+// every record whose name begins alike, and a bucket's chain stays in the
+// order of the full names.
 int32_t new_record(locsym* sym, symrec& r) {
+  if (lookup_flags(sym->sclass) & 2) {
+    int32_t rec = 0;
+    for (lookup(sym->name, r, &rec, 0); rec != 0; lookup(sym->name, r, &rec, 0)) {
+    }
+  }
   symrec_clear(r);
   int32_t n = instal(sym->name, r);
   update_symbol(sym, r, true);
@@ -661,8 +726,8 @@ void merge1_subprog(locsym* s, int32_t* unitword) {
     readsymh(found, r);
   } else {
     // Another definition of the name keeps its own record.
-    found = search_records(s, r, [owner](const symrec& rr, int32_t n) {
-      return (!is_defined(rr.usage) || libopt) && !(owner && symt_taken(n));
+    found = search_records(s, r, [s, owner](const symrec& rr, int32_t n) {
+      return (!is_defined(rr.usage) || libopt) && may_take(s, owner, rr, n);
     });
   }
   uint32_t accumulated = 0;
@@ -681,7 +746,11 @@ void merge1_subprog(locsym* s, int32_t* unitword) {
   if (s == prgnam && unitword != nullptr) *unitword = found;
   s->glorec = static_cast<uint32_t>(found);
   writesymh(found, r);
-  if (owner) symt_take(found);
+  if (owner) {
+    symt_take(found);
+  } else if (is_interface_body(s)) {
+    symt_fill_body(found, dummy_count(s));
+  }
   if (s == prgnam && owner && Status.scope_level >= 2) {
     // The host's MODULE PROCEDURE name of the procedure refills the record
     // of its definition, whatever record of its name it took before.

@@ -4,6 +4,8 @@
 // on, and the messages counted in the catalogue.
 #include "tests/unit/checker_semantics/semantics_fixture.h"
 
+#include <algorithm>
+
 #include "checker/base/cmmdline.h"
 #include "checker/common/flio.h"
 #include "checker/common/glo.h"
@@ -365,7 +367,7 @@ class LibraryMerge : public Merge {
   }
   // A later run that read back the table the store holds: the records are
   // there, and no unit of the run has taken any yet.
-  static void next_run() { symt.taken.clear(); }
+  static void next_run() { symt.fills.clear(); }
   static constexpr const char* dummy_names[] = {"A", "B", "C", "D", "E"};
 };
 
@@ -461,6 +463,143 @@ TEST_F(LibraryMerge, InterfaceBodyLeavesADefinitionsDummies) {
   EXPECT_EQ(body->glorec, f->glorec);
   EXPECT_EQ(items(f->glorec), 3);
   EXPECT_EQ(symt.symcnt, symcnt);
+}
+
+// What one unit of a library run gives a name: the definition of a
+// function, an interface body for it as an external function or as a
+// dummy procedure of the unit, or a module of that name.
+enum class Gives { definition, body, dummy_body, module };
+struct UnitGives {
+  Gives gives;
+  int32_t dummies;
+};
+
+class LibraryRuns : public LibraryMerge {
+ protected:
+  // One run over the store as the previous run left it: each unit in turn
+  // gives the name; the record each one took.
+  std::vector<uint32_t> run(const char* name, const std::vector<UnitGives>& units) {
+    next_run();
+    std::vector<uint32_t> recs;
+    int32_t line = 1;
+    for (const UnitGives& u : units) {
+      locsym* given = nullptr;
+      if (u.gives == Gives::definition) {
+        given = sym(name, SC_FUNC, DT_LOG);
+        begin(given);
+      } else if (u.gives == Gives::module) {
+        given = sym(name, SC_MODULE);
+        begin(given);
+      } else {
+        locsym* unit = sym(unit_names[recs.size()], SC_SUB);
+        begin(unit);
+        given = add(sym(name, SC_FUNC, DT_LOG));
+        given->attrib |= ATTR_INTF_BODY;
+        given->usage |= QB_SET;
+        given->squal = SQ_EXTERNAL;
+        if (u.gives == Gives::dummy_body) dummy(unit, given);
+      }
+      given->line = static_cast<uint32_t>(line);
+      line += 10;
+      for (int32_t k = 0; k < u.dummies; ++k) dummy(given, add(sym(dummy_names[k], SC_VAR, DT_REAL)));
+      merge1();
+      recs.push_back(given->glorec);
+    }
+    return recs;
+  }
+  // Three runs: the second and third take the records the first made,
+  // under the same numbers, without a physical record more.
+  std::vector<uint32_t> three_runs(const char* name, const std::vector<UnitGives>& units,
+                                   const std::string& row) {
+    opensymt();
+    std::vector<uint32_t> first = run(name, units);
+    int32_t symcnt = symt.symcnt;
+    for (int k = 2; k <= 3; ++k) {
+      EXPECT_EQ(run(name, units), first) << row << ", run " << k;
+      EXPECT_EQ(symt.symcnt, symcnt) << row << ", run " << k;
+    }
+    return first;
+  }
+  static constexpr const char* unit_names[] = {"U1", "U2", "U3", "U4"};
+};
+
+std::string row_text(const std::vector<UnitGives>& units) {
+  static const char* const what[] = {"definition", "body", "dummy body", "module"};
+  std::string t;
+  for (const UnitGives& u : units)
+    t += std::string(t.empty() ? "" : ", ") + what[static_cast<int>(u.gives)] + " of " +
+         std::to_string(u.dummies);
+  return t;
+}
+
+// Interface bodies of one function with other numbers of dummies, in
+// several units of a run, for an external function or a dummy procedure:
+// each number of dummies keeps a record of its own, with its dummies,
+// which the runs over the saved table refill in place; bodies of as many
+// dummies share one.
+TEST_F(LibraryRuns, InterfaceBodiesOfOtherDummiesKeepARecordEach) {
+  const std::vector<std::vector<UnitGives>> rows = {
+      {{Gives::body, 1}, {Gives::body, 2}},
+      {{Gives::body, 2}, {Gives::body, 1}},
+      {{Gives::body, 1}, {Gives::body, 2}, {Gives::body, 5}},
+      {{Gives::body, 5}, {Gives::body, 2}, {Gives::body, 1}},
+      {{Gives::body, 2}, {Gives::dummy_body, 1}},
+      {{Gives::dummy_body, 1}, {Gives::body, 2}},
+      {{Gives::dummy_body, 2}, {Gives::dummy_body, 5}},
+      {{Gives::body, 2}, {Gives::body, 1}, {Gives::body, 2}},
+  };
+  for (const auto& units : rows) {
+    std::string row = row_text(units);
+    std::vector<uint32_t> recs = three_runs("SEL", units, row);
+    for (size_t i = 0; i < units.size(); ++i) {
+      EXPECT_EQ(items(recs[i]), units[i].dummies) << row << ", unit " << i;
+      for (size_t j = 0; j < i; ++j)
+        EXPECT_EQ(recs[i] == recs[j], units[i].dummies == units[j].dummies) << row << ", units " << j << i;
+    }
+  }
+}
+
+// A definition of three dummies among interface bodies of one and two, in
+// every order: the bodies after the definition leave its record as the
+// definition made it (its dummies, and attributes without the interface
+// body's), so that a body before it in the next run leaves it too; a body
+// before it gives its record to the definition unless another body before
+// it took the record first.
+TEST_F(LibraryRuns, DefinitionAmongInterfaceBodies) {
+  std::vector<UnitGives> units = {{Gives::body, 1}, {Gives::definition, 3}, {Gives::body, 2}};
+  std::sort(units.begin(), units.end(), [](const UnitGives& a, const UnitGives& b) { return a.dummies < b.dummies; });
+  do {
+    std::string row = row_text(units);
+    std::vector<uint32_t> recs = three_runs("SEL", units, row);
+    size_t def = 0;
+    while (units[def].gives != Gives::definition) ++def;
+    symrec r;
+    readsymh(static_cast<int32_t>(recs[def]), r);
+    EXPECT_EQ(r.nitems, 3) << row;
+    EXPECT_EQ(r.attrs & ATTR_INTF_BODY, 0u) << row;
+    for (size_t i = def + 1; i < units.size(); ++i) EXPECT_EQ(recs[i], recs[def]) << row << ", unit " << i;
+  } while (std::next_permutation(units.begin(), units.end(), [](const UnitGives& a, const UnitGives& b) {
+    return a.dummies < b.dummies;
+  }));
+}
+
+// MODULE G and a dummy procedure G of another unit described by an
+// interface body, in either order: the module and the function are two
+// entities, each with a record of its own that the next runs take again.
+TEST_F(LibraryRuns, ModuleNamedLikeADummyProcedure) {
+  for (int32_t dummies : {1, 2, 5}) {
+    for (bool module_first : {false, true}) {
+      std::vector<UnitGives> units = {{Gives::dummy_body, dummies}, {Gives::module, 0}};
+      if (module_first) std::swap(units[0], units[1]);
+      std::string row = row_text(units);
+      std::vector<uint32_t> recs = three_runs("G", units, row);
+      ASSERT_NE(recs[0], recs[1]) << row;
+      size_t body = module_first ? 1 : 0;
+      EXPECT_EQ(items(recs[body]), dummies) << row;
+      EXPECT_EQ(class_of(static_cast<int32_t>(recs[body])), SC_FUNC) << row;
+      EXPECT_EQ(class_of(static_cast<int32_t>(recs[1 - body])), SC_MODULE) << row;
+    }
+  }
 }
 
 // A unit that defines FUNCTION F(Z) of type REAL, SUBROUTINE S(A, B) and

@@ -1,0 +1,3 @@
+module g
+  integer :: k = 1
+end module g
