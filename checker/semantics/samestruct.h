@@ -14,7 +14,8 @@ int samestruct_GG(int32_t a, int32_t b);
 // number of elements, character length (when both are known) and, for
 // nested structures, recursively. 1 equal, 0 differ.
 int samestruct_LL(const locsym* a, const locsym* b);
-// One type, as intrinsic assignment asks: the same definition; one
+// One type, as assignment asks (intrinsic, and which defined assignment
+// takes a pair): the same definition; one
 // definition of a module reached here along two USE paths or under two
 // names (the same home module and the same name in its TYPE statement); or
 // two SEQUENCE definitions of the same name in their TYPE statements whose
