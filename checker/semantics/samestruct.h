@@ -15,10 +15,9 @@ int samestruct_GG(int32_t a, int32_t b);
 // nested structures, recursively. 1 equal, 0 differ.
 int samestruct_LL(const locsym* a, const locsym* b);
 // One type, as assignment asks (intrinsic, and which defined assignment
-// takes a pair): the same definition; one
-// definition of a module reached here along two USE paths or under two
-// names (the same home module and the same name in its TYPE statement); or
-// two SEQUENCE definitions of the same name in their TYPE statements whose
+// takes a pair): the same definition; one definition of a module reached
+// here along two USE paths or under two names (the same home module and
+// the same name in its TYPE statement); or two SEQUENCE definitions of the same name in their TYPE statements whose
 // components agree in order, name, type, kind, length, POINTER and array
 // bounds, components of derived type being of one type by the same rule.
 // 1 one type, 0 two.
