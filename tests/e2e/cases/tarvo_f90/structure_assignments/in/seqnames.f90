@@ -372,3 +372,24 @@ subroutine use_rec
   r = make_rec(1)
   print *, r
 end subroutine use_rec
+subroutine constructed
+  implicit none
+  type a
+    sequence
+    real :: x, y
+  end type a
+  type b
+    sequence
+    real :: x, y
+  end type b
+  type holder
+    sequence
+    type(a) :: in
+  end type holder
+  type(b) :: vb
+  type(holder) :: h
+  vb = b(1.0, 2.0)
+  h = holder(vb)
+  h = holder(a(1.0, 2.0))
+  print *, h
+end subroutine constructed
