@@ -40,6 +40,8 @@ struct locsym {
   locsym* owner;          // program-unit symbol current at creation
   void* modcopy;          // module-table entry
   locsym* homemod;        // module it came from by USE
+  const char* homename;   // its name in the module that defined it, where a
+                          // USE rename gave it another here; null otherwise
   uint32_t hpfbits;       // HPF attribute bits
   locsym* further;        // a further link
   uint32_t extra;         // extra flags

@@ -69,21 +69,6 @@ const locsym* known_structure(const dtdesc& t) {
   return s;
 }
 
-// Two symbols of one type: the same symbol; two SEQUENCE types of the
-// same components (their names are not compared: a rename may have
-// changed one); or one definition that came in by USE along two paths (renamed, or
-// handed on by other modules, it is copied apart): both brought in by USE
-// from one home module, with the same components. Any other two
-// definitions are two types, the same components or not: one of this unit
-// against one of a module, or two of this unit that differ in their names.
-bool same_structure(const locsym* a, const locsym* b) {
-  if (a == b) return true;
-  if (samestruct_LL(a, b) == 0) return false;
-  if ((a->attrib & ATTR_SEQUENCE) != 0 && (b->attrib & ATTR_SEQUENCE) != 0) return true;
-  if ((a->attrib & b->attrib & AT_USE_ASSOC) == 0) return false;
-  return a->homemod == nullptr || b->homemod == nullptr || a->homemod == b->homemod;
-}
-
 // A structure on either side of an intrinsic assignment: the value takes
 // the variable's type only from the same type. False where either type is
 // not known here, or where an assignment of a module that is not in the
@@ -94,7 +79,7 @@ bool structure_converts(const dtdesc& left, const dtdesc& right) {
   const locsym* lt = ls ? known_structure(left) : nullptr;
   const locsym* rt = rs ? known_structure(right) : nullptr;
   if ((ls && lt == nullptr) || (rs && rt == nullptr)) return true;
-  if (ls && rs) return same_structure(lt, rt);
+  if (ls && rs) return sametype_LL(lt, rt) != 0;
   return false;
 }
 

@@ -406,7 +406,9 @@ void use_entity(locsym* entry, const UseName& local, bool rename, bool report, b
   } else {
     const char* text = rename ? local.text : entry->name;
     int32_t len = rename ? local.len : static_cast<int32_t>(std::strlen(entry->name));
-    l = getsym(text, len, 1 | 2, TransSC(entry->sclass));
+    // In a contained procedure the name hides a host's entity of that name.
+    int32_t own = Status.scope_level > 1 ? GETSYM_OWN_LEVEL : 0;
+    l = getsym(text, len, 1 | 2 | own, TransSC(entry->sclass));
     if (l == nullptr) return;
     if (l->sclass != 0 && l != entry->modcopy) {
       if (report) msg_at(22, local.col);

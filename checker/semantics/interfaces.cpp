@@ -497,7 +497,7 @@ int32_t intf_applied_usrasm(const dtdesc& ltype, const dtdesc& rtype, const locs
       if (structured(t)) {
         locsym* os = o.type.tag == 'q' ? o.type.sym : nullptr;
         if (st != nullptr && os != nullptr) {
-          if (st != os && !samestruct_LL(st, os)) return -1;
+          if (st != os && !sametype_LL(st, os)) return -1;
         } else if (glo != 0 && os != nullptr) {
           if (!samestruct_GL(glo, os)) return -1;
         }

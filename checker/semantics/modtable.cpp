@@ -593,6 +593,7 @@ locsym* copy_into_table(locsym* root, modblock* block, CopyFrame::Step first) {
         e->glorec = sym->glorec;
         if ((sym->attrib & 0x8000) && sym->sclass != SC_MODULE && (sym->attrib & 0x2000000) == 0)
           e->homemod = sym->homemod != nullptr ? sym->homemod : block->entry;
+        e->homename = sym->homename;
         if (!field) sym->modcopy = e;
         // The entry's type: a structure type names the structure's entry.
         e->type = sym->type;
@@ -986,6 +987,11 @@ locsym* copy_from_table(UseFrame root) {
         local->usage = entry->usage;
         local->owner = prgnam != nullptr ? prgnam : local;
         local->homemod = entry->homemod != nullptr ? entry->homemod : entry->owner;
+        // A rename keeps the name the entity has where it was defined.
+        local->homename = entry->homename;
+        if (local->homename == nullptr && local->name != nullptr && entry->name != nullptr &&
+            std::strcmp(local->name, entry->name) != 0)
+          local->homename = entry->name;
         local->hpfbits = entry->hpfbits;
         local->glorec = entry->glorec;
         local->arrspec = copy_dims(entry->arrspec, f.pool);
@@ -1192,6 +1198,7 @@ locsym* local_view(locsym* entry) {
   l->line = static_cast<uint32_t>(rsrc.codlno);
   l->owner = prgnam != nullptr ? prgnam : l;
   l->homemod = entry->owner;
+  l->homename = entry->homename;
   return l;
 }
 

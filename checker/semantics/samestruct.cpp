@@ -43,6 +43,7 @@ class PairStack {
 PairStack<int32_t, int32_t> gg_pairs("samestruct_GG [depth]");
 PairStack<const locsym*, const locsym*> ll_pairs("samestruct_LL [depth]");
 PairStack<int32_t, const locsym*> gl_pairs("samestruct_GL [depth]");
+PairStack<const locsym*, const locsym*> tt_pairs("sametype_LL [depth]");
 
 bool is_struct_code(int code) { return code == DT_REC || code == DT_TYPE; }
 
@@ -124,6 +125,50 @@ int32_t structure_size(locsym* st, std::vector<const locsym*>& open) {
   open.pop_back();
   st->size = sum < 0 ? size_unknown : static_cast<int32_t>(sum);
   return st->size;
+}
+
+constexpr uint32_t attr_pointer = 0x2;
+constexpr uint32_t attr_use_assoc = 0x8000;
+
+// The name of a type in its TYPE statement, whatever a rename calls it here.
+const char* defined_name(const locsym* t) { return t->homename != nullptr ? t->homename : t->name; }
+
+bool same_text(const char* a, const char* b) {
+  return a != nullptr && b != nullptr && std::strcmp(a, b) == 0;
+}
+
+// Bound flag of a deferred dimension (":").
+constexpr uint8_t bound_deferred = 0x80;
+
+// Two array specifications of components agree: the same rank, and in each
+// dimension both deferred or neither, and the same bounds where both are
+// known constants (a bound not known here agrees with any).
+bool same_bounds(const locsym* a, const locsym* b) {
+  const arrdim* da = static_cast<const arrdim*>(a->arrspec);
+  const arrdim* db = static_cast<const arrdim*>(b->arrspec);
+  for (; da != nullptr && db != nullptr; da = da->next, db = db->next) {
+    if (((da->flags ^ db->flags) & bound_deferred) != 0) return false;
+    if (((da->flags | db->flags) & bound_not_constant) == 0 &&
+        (da->lower != db->lower || da->upper != db->upper))
+      return false;
+  }
+  return da == nullptr && db == nullptr;
+}
+
+// Two components that a SEQUENCE type's definitions must agree in.
+bool same_component(const locsym* a, const locsym* b) {
+  if (a == nullptr || b == nullptr) return a == b;
+  if (!same_text(a->name, b->name) || a->type.code != b->type.code) return false;
+  if (((a->attrib ^ b->attrib) & attr_pointer) != 0 || !same_bounds(a, b)) return false;
+  if (a->type.code == DT_CHAR) {
+    int32_t la = element_size(a->type);
+    int32_t lb = element_size(b->type);
+    return la == 0 || lb == 0 || la == lb;
+  }
+  if (!is_struct_code(a->type.code)) return true;
+  const locsym* ta = struct_of(a);
+  const locsym* tb = struct_of(b);
+  return ta == tb || (ta != nullptr && tb != nullptr && sametype_LL(ta, tb) != 0);
 }
 
 // Component record number i of a global structure, 0 when there is none.
@@ -233,4 +278,22 @@ int samestruct_GL(int32_t g, locsym* l) {
   gl_pairs.pop();
   if (result == 0) return 0;
   return i >= rg.nitems && f == nullptr ? 1 : 0;
+}
+
+int sametype_LL(const locsym* a, const locsym* b) {
+  if (a == b) return 1;
+  if (samestruct_LL(a, b) == 0 || !same_text(defined_name(a), defined_name(b))) return 0;
+  if ((a->attrib & b->attrib & attr_use_assoc) != 0 &&
+      (a->homemod == nullptr || b->homemod == nullptr || a->homemod == b->homemod))
+    return 1;
+  if ((a->attrib & b->attrib & ATTR_SEQUENCE) == 0) return 0;
+  if (tt_pairs.active(a, b) || tt_pairs.active(b, a)) return 1;
+  tt_pairs.check_depth();
+  tt_pairs.push(a, b);
+  const FieldNode* fa = fields_of(a);
+  const FieldNode* fb = fields_of(b);
+  for (; fa != nullptr && fb != nullptr; fa = fa->next, fb = fb->next)
+    if (!same_component(fa->sym, fb->sym)) break;
+  tt_pairs.pop();
+  return fa == nullptr && fb == nullptr ? 1 : 0;
 }

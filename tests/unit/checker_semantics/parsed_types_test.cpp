@@ -39,3 +39,37 @@ TEST_F(ParsedTypes, DefinitionsOfOneModuleCompared) {
   EXPECT_EQ(samestruct_LL(d, e), 1);  // REAL(3) each
   EXPECT_EQ(samestruct_LL(e, f), 0);  // REAL(3) against REAL(4)
 }
+
+TEST_F(ParsedTypes, SequenceTypesAreOneTypeOnlyUnderOneNameWithOneComponentList) {
+  open_source(
+      "module m\n"
+      "type a\n  sequence\n  real :: x, y\nend type a\n"
+      "type b\n  sequence\n  real :: x, y\nend type b\n"
+      "type c\n  sequence\n  real :: u, v\nend type c\n"
+      "type p\n  real :: x, y\nend type p\n"
+      "end module m\n",
+      ".f90");
+  prgbeg();
+  parse();
+  locsym* a = type_named("A");
+  locsym* b = type_named("B");
+  locsym* c = type_named("C");
+  locsym* p = type_named("P");
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  ASSERT_NE(c, nullptr);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(samestruct_LL(a, b), 1);  // the same layout...
+  EXPECT_EQ(sametype_LL(a, b), 0);    // ...under two names
+  EXPECT_EQ(sametype_LL(a, c), 0);
+  EXPECT_EQ(sametype_LL(a, a), 1);
+  // B known here under a local name, A in its TYPE statement: one name.
+  b->homename = a->name;
+  EXPECT_EQ(sametype_LL(a, b), 1);
+  EXPECT_EQ(sametype_LL(b, a), 1);
+  // The same name with other component names, or without SEQUENCE.
+  c->homename = a->name;
+  p->homename = a->name;
+  EXPECT_EQ(sametype_LL(a, c), 0);
+  EXPECT_EQ(sametype_LL(a, p), 0);
+}
