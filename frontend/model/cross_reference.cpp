@@ -163,7 +163,24 @@ void xref_claim(const symbol_entry* s) {
 }
 
 void xref_level_closed(int32_t level) {
-  if (!xref.held.empty()) release_held(level);
+  if (xref.held.empty()) return;
+  // A link of the closing level that became a symbol of its own there (a
+  // local typed by the implicit rules, say) while its host never used the
+  // name itself: the lines noted through it are about that symbol, not
+  // about the host's placeholder that the links of its siblings share. A
+  // link that found a host's symbol stays a link or became its alias.
+  size_t path_begin = 0;
+  for (const HeldLine& h : xref.held) {
+    for (size_t i = path_begin; i + 1 < h.path_end; ++i) {
+      const symbol_entry* p = xref.held_paths[i];
+      const symbol_entry* host = xref.held_paths[i + 1];
+      bool own = p->level >= level && p->cls != sym_host_link && p->cls != sym_alias;
+      bool host_unused = host->cls == sym_host_link && !(host->flags & (symf_referenced | symf_in_bound));
+      if (own && host_unused) xref.claimed.insert(p);
+    }
+    path_begin = h.path_end;
+  }
+  release_held(level);
 }
 
 void xref_write_held() { release_held(INT32_MIN); }
