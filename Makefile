@@ -1,5 +1,8 @@
 # Convenience targets; the build itself is CMake's.
 BUILD ?= build
+# The build type of `build`, `programs` and `test` (.ci/run tests the Release
+# build that check-warnings made, in build-release).
+BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: all build programs test demo asan fuzz check-warnings clean
@@ -8,12 +11,12 @@ all: build
 
 # Everything: the programs, the test programs and the test tools.
 build:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOOLKIT_TESTS=ON >/dev/null
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTOOLKIT_TESTS=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The programs alone (no test framework needed).
 programs:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOOLKIT_TESTS=OFF >/dev/null
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTOOLKIT_TESTS=OFF >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target srcfront ilshow tarvo iltool
 
 test: build
