@@ -245,9 +245,11 @@ extern SpecState spec;
 void spec_unit_reset();
 
 // Bits of a symbol's attribute word.
+constexpr uint32_t ATTR_POINTER = 0x2;
 constexpr uint32_t ATTR_SAVE = 0x400;
 constexpr uint32_t ATTR_PRIVATE = 0x800;
 constexpr uint32_t ATTR_PUBLIC = 0x1000;
+constexpr uint32_t ATTR_USE_ASSOC = 0x8000;  // brought in by USE
 
 // One object of a NAMELIST group (the group's list).
 struct NmlMember {

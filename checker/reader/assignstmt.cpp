@@ -27,7 +27,6 @@ constexpr uint32_t AT_INTENT_IN = 0x20;
 constexpr uint32_t AT_INTENT_OUT = 0x40;
 constexpr uint32_t AT_POINTER = 0x2;
 constexpr uint32_t AT_TARGET = 0x4;
-constexpr uint32_t AT_USE_ASSOC = 0x8000;
 constexpr int32_t MAX_SF_DUMMIES = 256;
 
 bool at_end() { return tk.tok1 == 10 && tk.toktyp == TT_OTHER; }
@@ -103,7 +102,7 @@ int32_t pure_object_check(const locsym* sym, int32_t global_msg, int32_t dummy_m
   bool procedure = top->sclass == SC_FUNC || top->sclass == SC_SUB;
   // COMMON members, module entities and entities of a host.
   bool global = !dummy && !result && !procedure && top->squal != SQ_SFDUMARG &&
-                ((top->props & CP_COMBLK) != 0 || (top->attrib & AT_USE_ASSOC) != 0 ||
+                ((top->props & CP_COMBLK) != 0 || (top->attrib & ATTR_USE_ASSOC) != 0 ||
                  (top->owner != nullptr && top->owner != prgnam && top->owner != top));
   if (global) {
     msg_at(global_msg, col);

@@ -127,9 +127,6 @@ int32_t structure_size(locsym* st, std::vector<const locsym*>& open) {
   return st->size;
 }
 
-constexpr uint32_t attr_pointer = 0x2;
-constexpr uint32_t attr_use_assoc = 0x8000;
-
 // The name of a type in its TYPE statement, whatever a rename calls it here.
 const char* defined_name(const locsym* t) { return t->homename != nullptr ? t->homename : t->name; }
 
@@ -159,7 +156,7 @@ bool same_bounds(const locsym* a, const locsym* b) {
 bool same_component(const locsym* a, const locsym* b) {
   if (a == nullptr || b == nullptr) return a == b;
   if (!same_text(a->name, b->name) || a->type.code != b->type.code) return false;
-  if (((a->attrib ^ b->attrib) & attr_pointer) != 0 || !same_bounds(a, b)) return false;
+  if (((a->attrib ^ b->attrib) & ATTR_POINTER) != 0 || !same_bounds(a, b)) return false;
   if (a->type.code == DT_CHAR) {
     int32_t la = element_size(a->type);
     int32_t lb = element_size(b->type);
@@ -283,7 +280,7 @@ int samestruct_GL(int32_t g, locsym* l) {
 int sametype_LL(const locsym* a, const locsym* b) {
   if (a == b) return 1;
   if (samestruct_LL(a, b) == 0 || !same_text(defined_name(a), defined_name(b))) return 0;
-  if ((a->attrib & b->attrib & attr_use_assoc) != 0 &&
+  if ((a->attrib & b->attrib & ATTR_USE_ASSOC) != 0 &&
       (a->homemod == nullptr || b->homemod == nullptr || a->homemod == b->homemod))
     return 1;
   if ((a->attrib & b->attrib & ATTR_SEQUENCE) == 0) return 0;
