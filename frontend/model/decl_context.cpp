@@ -2,6 +2,7 @@
 #include "frontend/model/decl_context.h"
 
 #include "frontend/model/cross_reference.h"
+#include "frontend/model/name_resolution.h"
 #include "frontend/model/symbols.h"
 
 ProgramUnitState units;
@@ -14,6 +15,7 @@ void decl_context_reset() {
   decl_ctx = DeclContext{};
   decl_ctx.statement_kind = -1;
   xref_reset();
+  host_names_reset();
 }
 
 object* routine_of_level(int level) {

@@ -4,6 +4,7 @@
 #include "frontend/model/name_resolution.h"
 
 #include <string>
+#include <vector>
 
 #include "frontend/base/diagnostics.h"
 #include "frontend/model/decl_context.h"
@@ -166,7 +167,144 @@ bool declared_in_a_host(const symbol_entry* link) {
   return t != nullptr && t->cls != sym_host_link;
 }
 
+// Whether the level that holds a link used the name itself (a link that
+// only stands on the way from an inner level to the outer ones has none of
+// these marks: its inner levels' uses are in its link word).
+bool used_at_own_level(const symbol_entry* link) { return (link->flags & (symf_referenced | symf_in_bound)) != 0; }
+
+// Whether a host has the name: the link's path reaches a declaration, or a
+// host that used the name itself (in its executable part or specification
+// part, which come before its contained procedures), making it that host's.
+bool host_has_name(const symbol_entry* link) {
+  const symbol_entry* t = link->link;
+  for (int n = 0; t && n < alias_chain_limit; ++n) {
+    t = follow_aliases(const_cast<symbol_entry*>(t));
+    if (!t || t->cls != sym_host_link || used_at_own_level(t)) return t != nullptr;
+    t = t->link;
+  }
+  return false;
+}
+
+// The lowest level of the links on a link's way out (its own level when it
+// has none).
+int32_t lowest_link_level(const symbol_entry* link) {
+  int32_t lowest = link->level;
+  const symbol_entry* t = link->link;
+  for (int n = 0; t && t->cls == sym_host_link && n < alias_chain_limit; ++n, t = t->link)
+    if (t->level < lowest) lowest = t->level;
+  return lowest;
+}
+
+// A name of a contained procedure that no host had when the procedure
+// ended, but that a procedure its hosts define later may still be (it was
+// used as a procedure or passed alone as an actual argument): it waits
+// until such a host takes it or the outermost host ends. `unit` indexes the
+// record of its level as it was when the procedure ended.
+struct PendingName {
+  symbol_entry* link;
+  size_t unit;
+};
+struct ClosedUnit {
+  scope* il_scope;
+  scope_record record;
+};
+std::vector<PendingName> pending_names;
+std::vector<ClosedUnit> closed_units;
+
+size_t closed_unit_of(int32_t level) {
+  scope* s = scope_at(level).il_scope;
+  for (size_t i = 0; i < closed_units.size(); ++i)
+    if (closed_units[i].il_scope == s) return i;
+  closed_units.push_back({s, scope_at(level)});
+  return closed_units.size() - 1;
+}
+
+// The uses a link saw go to the next symbol on its way out: to a
+// declaration as its flags, to an outer link in that link's word.
+void pass_link_uses(symbol_entry* s, symbol_entry* target) {
+  uint32_t procedure_flags = s->flags & (symf_proc_ref | symf_called);
+  // A host variable stays one: the reference here is what is wrong.
+  if (decl_ctx.assigned_names.count(target)) procedure_flags = 0;
+  if (target->cls == sym_host_link) {
+    uint32_t uses = link_use_flags(s);
+    if (uses & symf_referenced) target->word2 |= linkf_referenced;
+    if (uses & symf_in_bound) target->word2 |= linkf_in_bound;
+    // Passed as an actual argument in a procedure the host contains: a
+    // procedure of the host defined later may still take it, unless the
+    // host used the name already.
+    if ((s->word2 & linkf_actual_argument) && !used_at_own_level(target))
+      target->word2 |= linkf_actual_argument;
+  } else {
+    target->flags |= link_use_flags(s);
+  }
+  target->flags |= procedure_flags;
+}
+
+// A waiting name that no host took becomes its own procedure's: a variable
+// with that procedure's implicit type, or an external procedure. The
+// procedure's level has closed; its record is put back in place meanwhile.
+void settle_as_own(const PendingName& p) {
+  int32_t level = p.link->level;
+  if (level < 0 || static_cast<size_t>(level) >= symtab.scope_tab.size()) return;
+  ClosedUnit& u = closed_units[p.unit];
+  int saved_level = symtab.cur_scope;
+  scope_record saved = scope_at(level);
+  scope_at(level) = u.record;
+  symtab.cur_scope = level;
+  p.link->link = nullptr;
+  symbol_complete(p.link);
+  u.record = scope_at(level);
+  scope_at(level) = saved;
+  symtab.cur_scope = saved_level;
+}
+
 }  // namespace
+
+void host_names_reset() {
+  pending_names.clear();
+  closed_units.clear();
+}
+
+symbol_entry* settle_link_at_unit_end(symbol_entry* s) {
+  if (!s || s->cls != sym_host_link || !s->link || s->level < 0 || scope_at(s->level).kind != sk_unit)
+    return symbol_complete(s);
+  bool may_be_procedure = ((s->flags & (symf_proc_ref | symf_called)) || (s->word2 & linkf_actual_argument)) &&
+                          !decl_ctx.assigned_names.count(s);
+  if (symtab.interface_depth > 0) {
+    // An interface body sees no host's names but the procedures it may call.
+    if (!may_be_procedure && !declared_in_a_host(s)) s->link = nullptr;
+    return symbol_complete(s);
+  }
+  // A link that only stands on the way to the outer levels, or a name that
+  // a host has, keeps its link.
+  if (!used_at_own_level(s) || host_has_name(s)) return symbol_complete(s);
+  if (may_be_procedure) {
+    pending_names.push_back({s, closed_unit_of(s->level)});
+    return symbol_complete(s);
+  }
+  // No host has the name: it is this procedure's own local.
+  s->link = nullptr;
+  return symbol_complete(s);
+}
+
+void host_names_unit_closing(int32_t level) {
+  // The closing unit's record as it stands at its end.
+  for (ClosedUnit& u : closed_units)
+    if (u.il_scope == scope_at(level).il_scope) u.record = scope_at(level);
+}
+
+void settle_waiting_names(int32_t level) {
+  if (pending_names.empty()) return;
+  std::vector<PendingName> waiting;
+  waiting.swap(pending_names);
+  for (const PendingName& p : waiting) {
+    if (p.link->cls != sym_host_link || host_has_name(p.link)) continue;
+      if (lowest_link_level(p.link) >= level)
+      settle_as_own(p);
+    else
+      pending_names.push_back(p);
+  }
+}
 
 symbol_entry* resolve_alias_link(symbol_entry* link) {
   if (!link || link->cls != sym_host_link) return link;
@@ -184,8 +322,10 @@ symbol_entry* resolve_alias_link(symbol_entry* link) {
     target->flags |= uses;
     return target;
   }
+  // Only a use at the link's own level makes it a name of that level: the
+  // uses of its inner levels, in its link word, are theirs.
+  if (!used_at_own_level(link)) return nullptr;
   uint32_t uses = link_use_flags(link);
-  if (!uses) return nullptr;
   type* carried = static_cast<type*>(link->entity.get());
   symbol_set_class(link, sym_undeclared);
   // The name keeps the uses its link saw: those of contained procedures
@@ -425,16 +565,6 @@ symbol_entry* symbol_complete(symbol_entry* s) {
       break;
     case sym_host_link: {
       symbol_entry* target = s->link;
-      // In a contained procedure every host is complete: a name that no host
-      // declares is the procedure's own local, unless it is used as a
-      // procedure or passed as an actual argument (a sibling procedure
-      // defined later may still take it).
-      if (target && !(s->flags & (symf_proc_ref | symf_called)) &&
-          !(s->word2 & linkf_actual_argument) && s->level >= 0 &&
-          scope_at(s->level).kind == sk_unit && !declared_in_a_host(s)) {
-        s->link = nullptr;
-        target = nullptr;
-      }
       if (!target) {
         // A name used in this unit and declared nowhere: settled here like
         // an undeclared name (a variable with its implicit type, or an
@@ -442,23 +572,7 @@ symbol_entry* symbol_complete(symbol_entry* s) {
         if (resolve_alias_link(s) == s && s->cls == sym_undeclared) return symbol_complete(s);
         break;
       }
-      uint32_t procedure_flags = s->flags & (symf_proc_ref | symf_called);
-      // A host variable stays one: the reference here is what is wrong.
-      if (decl_ctx.assigned_names.count(target)) procedure_flags = 0;
-      if (target->cls == sym_host_link) {
-        uint32_t uses = link_use_flags(s);
-        if (uses & symf_referenced) target->word2 |= linkf_referenced;
-        if (uses & symf_in_bound) target->word2 |= linkf_in_bound;
-        // Passed as an actual argument in a procedure the host contains: a
-        // procedure of the host's module defined later may still take it.
-        if (s->word2 & linkf_actual_argument) target->word2 |= linkf_actual_argument;
-        // A variable that no host declares is typed by the IMPLICIT rules
-        // of the procedure that uses it, not by those of its host.
-        if (!procedure_flags && s->entity && !declared_in_a_host(s)) target->entity = s->entity;
-      } else {
-        target->flags |= link_use_flags(s);
-      }
-      target->flags |= procedure_flags;
+      pass_link_uses(s, target);
       break;
     }
     default:

@@ -200,7 +200,8 @@ void end_program_unit() {
   // 1. Symbols completed; unused ones reported.
   std::vector<symbol_entry*> symbols;
   for (symbol_entry* s = r.sym_head; s; s = s->next_same_level) symbols.push_back(s);
-  for (symbol_entry* s : symbols) symbol_complete(s);
+  for (symbol_entry* s : symbols) settle_link_at_unit_end(s);
+  settle_waiting_names(level);
   if (unit == uc_block_data)
     for (symbol_entry* s : symbols) check_block_data_values(s);
   if (!interface_open()) {
@@ -233,6 +234,7 @@ void end_program_unit() {
   if (!stmt_function) end_executable_part();
   // 5. The scope closes.
   if (unit_routine && unit_routine->type) type_storage_size(unit_routine->type);
+  host_names_unit_closing(level);
   scope_end_unit();
   namelist_members_unit_closed(level);
   units.cur_unit_kind = current_program_unit_class();

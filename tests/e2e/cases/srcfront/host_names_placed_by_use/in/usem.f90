@@ -1,0 +1,5 @@
+program u
+  use m
+  implicit none
+  k = 5
+end program u
