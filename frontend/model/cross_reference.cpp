@@ -143,6 +143,11 @@ void write_line(int kind, symbol_entry* s, source_pos_record pos) {
     xref.held_paths.push_back(p);
     open_level = std::min(open_level, p->level);
   }
+  // A path that ends at a link, a name that no host has yet: a procedure
+  // that the host of the link defines later may still take the name, or
+  // the name becomes the own symbol of a level on the way when that host
+  // ends.
+  if (end->cls == sym_host_link) open_level = std::min(open_level, end->level);
   xref.held_paths.push_back(end);
   append_line_text(xref.held_text, kind, end, pos);
   xref.held.push_back({xref.held_text.size(), xref.held_paths.size(), open_level});

@@ -299,6 +299,9 @@ void settle_waiting_names(int32_t level) {
   waiting.swap(pending_names);
   for (const PendingName& p : waiting) {
     if (p.link->cls != sym_host_link || host_has_name(p.link)) continue;
+    // Called or referenced as a function: the external procedure that the
+    // outermost level's link becomes.
+    if (p.link->flags & symf_proc_ref) continue;
       if (lowest_link_level(p.link) >= level)
       settle_as_own(p);
     else
@@ -323,8 +326,9 @@ symbol_entry* resolve_alias_link(symbol_entry* link) {
     return target;
   }
   // Only a use at the link's own level makes it a name of that level: the
-  // uses of its inner levels, in its link word, are theirs.
-  if (!used_at_own_level(link)) return nullptr;
+  // variables of its inner levels, in its link word, are theirs. An external
+  // procedure that they call is one, that of the outermost level.
+  if (!used_at_own_level(link) && !(link->flags & symf_proc_ref)) return nullptr;
   uint32_t uses = link_use_flags(link);
   type* carried = static_cast<type*>(link->entity.get());
   symbol_set_class(link, sym_undeclared);

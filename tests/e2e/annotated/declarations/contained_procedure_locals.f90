@@ -1,9 +1,9 @@
 ! status: 0
 ! Names that only a contained procedure uses, undeclared anywhere: its own
 ! locals, typed by its own IMPLICIT rules, when they subscript a host
-! array or bound a substring; host names, still typed by those rules, when
-! they stand alone as actual arguments. Either way they are referenced, so
-! no "declared and never referenced" comes for them.
+! array or bound a substring, and also when they stand alone as actual
+! arguments. Either way they are referenced, so no "declared and never
+! referenced" comes for them.
 subroutine smooth(v, n)
   integer, intent(in) :: n
   real, intent(inout) :: v(n)
