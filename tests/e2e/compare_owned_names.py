@@ -3,10 +3,10 @@
 srcfront's IL with those that gfortran gives it.
 
 Usage:
-  compare_owned_names.py [--bin DIR] [--summary] FILE...
+  compare_owned_names.py [--bin DIR] [--summary] [--allowed] FILE...
       FILE... is one compilation: free-form files compiled in the order
       given, the later ones able to USE the modules of the earlier ones.
-  compare_owned_names.py [--bin DIR] [--summary] --sweep ROOT...
+  compare_owned_names.py [--bin DIR] [--summary] [--allowed] --sweep ROOT...
       every valid .f90 file under each ROOT: a folder holding an ORDER
       file is one compilation in that order (a project); in every other
       folder each .f90 file is a compilation of its own, after the files
@@ -26,8 +26,11 @@ PROCEDURE is the path of the procedure from its outermost unit
 SUB of the module M), in upper case. A procedure that only one side has
 is printed as `FILE: PROCEDURE: procedure only in gfortran|only in IL`.
 A file that gfortran or srcfront rejects (an error, or a status other
-than 0) is not compared; with --summary a last line counts the files
-compared, skipped and with differences. The exit status is 1 when a
+than 0) is not compared (nor one that either takes more than 20 seconds
+over); with --summary a last line counts the files compared, skipped and
+with differences, and COMPARE_OWNED_NAMES_VERBOSE=1 says on the standard
+error stream why each skipped file was skipped. srcfront and iltool are
+those of --bin DIR, else those on PATH. The exit status is 1 when a
 difference was printed, 0 otherwise (2 for a wrong command line).
 
 What compares: the variables (dummy arguments, function results named by
@@ -50,8 +53,8 @@ Statement functions have a scope of their own in the IL and are left out
 as well; their dummies are an allowed difference below.
 
 The differences that the IL's own rules prescribe are allowed and not
-printed (ALLOWED below, one line each with its reason); with --summary the
-number each rule allowed is printed.
+printed (ALLOWED below, one line each with its reason); with --allowed the
+number of differences each rule allowed is printed last.
 """
 
 import os
@@ -441,7 +444,7 @@ def split_semicolons(stmt):
 
 # ----------------------------------------------------------------- running
 
-TIMEOUT = 20
+TIMEOUT = 20  # seconds
 
 
 class Runner:
@@ -593,6 +596,7 @@ def sweep(runner, root):
 def main(argv):
     bindir = None
     summary = False
+    allowed = False
     sweeping = False
     args = []
     i = 0
@@ -604,6 +608,8 @@ def main(argv):
             continue
         if a == "--summary":
             summary = True
+        elif a == "--allowed":
+            allowed = True
         elif a == "--sweep":
             sweeping = True
         elif a.startswith("--"):
@@ -629,6 +635,7 @@ def main(argv):
         if summary:
             print("%d files compared, %d skipped, %d with differences" %
                   (runner.compared, runner.skipped, runner.differing))
+        if allowed:
             for key, side, _ in ALLOWED:
                 if runner.allowed[key]:
                     print("allowed %s (only in %s): %d" % (key, side, runner.allowed[key]))
