@@ -26,12 +26,13 @@ PROCEDURE is the path of the procedure from its outermost unit
 SUB of the module M), in upper case. A procedure that only one side has
 is printed as `FILE: PROCEDURE: procedure only in gfortran|only in IL`.
 A file that gfortran or srcfront rejects (an error, or a status other
-than 0) is not compared (nor one that either takes more than 20 seconds
-over); with --summary a last line counts the files compared, skipped and
+than 0) is not compared, nor is one that either program takes more than
+20 seconds over; with --summary a last line counts the files compared, skipped and
 with differences, and COMPARE_OWNED_NAMES_VERBOSE=1 says on the standard
 error stream why each skipped file was skipped. srcfront and iltool are
 those of --bin DIR, else those on PATH. The exit status is 1 when a
-difference was printed, 0 otherwise (2 for a wrong command line).
+difference was printed, 0 otherwise (2 for a wrong command line, or
+when a program cannot be run).
 
 What compares: the variables (dummy arguments, function results named by
 RESULT, COMMON members and EQUIVALENCE members included) and the named
@@ -522,9 +523,14 @@ class Runner:
         longer than TIMEOUT seconds (a compiler folding a huge constant)."""
         # A session of its own, so that the compiler proper, which the
         # gfortran driver starts, ends with it.
-        p = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                             stdin=subprocess.DEVNULL, cwd=self.work,
-                             start_new_session=True)
+        try:
+            p = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                 stdin=subprocess.DEVNULL, cwd=self.work,
+                                 start_new_session=True)
+        except OSError as e:
+            print("compare_owned_names.py: cannot run %s: %s" % (cmd[0], e.strerror),
+                  file=sys.stderr)
+            sys.exit(2)
         try:
             out, err = p.communicate(timeout=TIMEOUT)
         except subprocess.TimeoutExpired:
