@@ -219,8 +219,7 @@ static void read_file(int32_t k) {
     unitno = txtopn(name.c_str(), 0, nullptr);
   }
   if (unitno == 0) {
-    // The run goes on with the other files, and ends with status 2.
-    an.unread_file = true;
+    // The run goes on with the other files.
     if (an.pass == 1 && preprocessed)
       errf("W-TXTOPN", "can't open %s as input (%s)", name, flio.cpp_failure);
     else if (an.pass == 1)

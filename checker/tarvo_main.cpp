@@ -8,7 +8,6 @@
 #include "checker/base/cmmdline.h"
 #include "checker/base/errmsg.h"
 #include "checker/base/out.h"
-#include "checker/base/passes.h"
 #include "checker/runstat.h"
 #include "checker/base/sysdep.h"
 #include "checker/base/tvxutil.h"
@@ -114,9 +113,6 @@ int run_tarvo(int argc, char** argv) {
     initstat();
     if (libopt) getlib();
     doanalysis();
-    // A source or INCLUDE file that could not be read leaves part of the
-    // program unchecked: the run says so by its status too.
-    if (an.unread_file && return_code == 0) return_code = 2;
     // Shutdown.
     if (module_storage) qdestroy(module_storage);
     module_storage = nullptr;

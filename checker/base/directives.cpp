@@ -293,7 +293,6 @@ FILE* open_include(const std::string& name, bool usr_include, std::string& found
 
 void include_failed(const std::string& name) {
   rd_errmsg(1);
-  an.unread_file = true;
   // Every pass reads the file again; the failure is reported once for each
   // place that names the file, in the first pass that prints messages
   // beside it (not the dependency pass).

@@ -1,4 +1,4 @@
 // The pass state of a tarvo run.
 #include "checker/base/passes.h"
 
-AnalysisState an{0, 1, 0, 0, 0, 0, 0, std::string(), std::string(), false};
+AnalysisState an{0, 1, 0, 0, 0, 0, 0, std::string(), std::string()};

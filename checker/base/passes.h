@@ -17,7 +17,5 @@ struct AnalysisState {
   int32_t pass1lines;   // lines read in pass 1 (progress divisor)
   std::string dirn;     // directory part of the current file's name
   std::string savedirn; // working directory at the start of the analysis
-  bool unread_file;     // a source or INCLUDE file could not be read (or
-                        // preprocessed): the run ends with status 2
 };
 extern AnalysisState an;

@@ -288,10 +288,7 @@ static bool read_physical() {
   if (length == 0 && !newline) {
     // A file that opens but cannot be read (a folder) is said once, in
     // the pass that reports.
-    if (std::ferror(rsrc.cur)) {
-      an.unread_file = true;
-      if (an.pass == 1) errf("@W-TXTRD", "\ncan't read %s", name);
-    }
+    if (std::ferror(rsrc.cur) && an.pass == 1) errf("@W-TXTRD", "\ncan't read %s", name);
     rsrc.areof = 1;
     return false;
   }
