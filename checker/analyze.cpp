@@ -206,18 +206,24 @@ static void read_file(int32_t k) {
   }
   int unitno;
   bool viacpp = false;
+  bool preprocessed = false;
   // A ".F" file goes through the preprocessor, and every file does under
   // the CPP switch; the files after a ".F" file are read as they are.
   if (allthrucpp || ends_with_upper_F(name)) {
     viacpp = true;
     // A source that cannot be read is reported as such, not through the
     // preprocessor's complaints about it.
-    unitno = ::access(name.c_str(), R_OK) == 0 ? cppopn(name.c_str()) : 0;
+    preprocessed = ::access(name.c_str(), R_OK) == 0;
+    unitno = preprocessed ? cppopn(name.c_str()) : 0;
   } else {
     unitno = txtopn(name.c_str(), 0, nullptr);
   }
   if (unitno == 0) {
-    if (an.pass == 1) errf("@W-TXTOPN", "can't open %s as input", name);
+    // The run goes on with the other files.
+    if (an.pass == 1 && preprocessed)
+      errf("W-TXTOPN", "can't open %s as input (%s)", name, flio.cpp_failure);
+    else if (an.pass == 1)
+      errf("@W-TXTOPN", "can't open %s as input", name);
     return;
   }
   if (an.MakingDep && !viacpp && !needs_dependency_reading(unitno)) {

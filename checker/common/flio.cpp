@@ -648,7 +648,19 @@ std::string vtmpnam() {
   return path;
 }
 
+// Why the preprocessor gave no output, from how its process ended.
+static std::string cpp_ending(const std::string& program, int status) {
+  if (WIFEXITED(status)) return program + " ended with status " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) {
+    const char* name = strsignal(WTERMSIG(status));
+    return program + " ended by signal " + std::to_string(WTERMSIG(status)) +
+           (name != nullptr ? std::string(", ") + name : std::string());
+  }
+  return program + " ended";
+}
+
 int cppopn(const char* source) {
+  flio.cpp_failure.clear();
   std::string outname, diagname;
   {
     // Recorded as they are made, so that an ending signal removes them.
@@ -664,16 +676,26 @@ int cppopn(const char* source) {
   if (words.empty()) {
     forget_cpp_temps();
     flio.failedname = source;
+    flio.cpp_failure = "no preprocessor is set";
     return 0;
   }
+  const std::string program = words[0];
   words.push_back(source);
   words.push_back(outname);
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
   std::fflush(nullptr);
-  pid_t pid;
-  {
+  // A command that cannot be started says why through this pipe, which its
+  // start closes.
+  int started[2] = {-1, -1};
+  if (::pipe2(started, O_CLOEXEC) != 0) {
+    flio.cpp_failure = std::string("can't start ") + program + ": " + std::strerror(errno);
+    started[0] = started[1] = -1;
+  }
+  pid_t pid = -1;
+  int fork_error = 0;
+  if (started[0] >= 0) {
     // Until it runs the command, the child must not take an ending signal
     // with this run's handler, which would remove the parent's new files.
     // The preprocessor leads a process group of its own, so that an ending
@@ -681,6 +703,7 @@ int cppopn(const char* source) {
     // the preprocessor proper as its child) before its files are removed.
     SignalsHeld held;
     pid = ::fork();
+    fork_error = errno;
     if (pid > 0) {
       ::setpgid(pid, pid);
       flio.cpp_child = pid;
@@ -694,6 +717,7 @@ int cppopn(const char* source) {
   if (pid == 0) {
     // Outside the terminal's foreground group, a read of the terminal
     // would stop it: it reads no standard input.
+    ::close(started[0]);
     int nothing = ::open("/dev/null", O_RDONLY);
     if (nothing >= 0) ::dup2(nothing, 0);
     int devnull = ::open("/dev/null", O_WRONLY);
@@ -701,12 +725,22 @@ int cppopn(const char* source) {
     if (devnull >= 0) ::dup2(devnull, 1);
     if (diag >= 0) ::dup2(diag, 2);
     ::execvp(argv[0], argv.data());
+    int why = errno;
+    ssize_t told = ::write(started[1], &why, sizeof why);
+    (void)told;
     ::_exit(127);
   }
+  if (started[1] >= 0) ::close(started[1]);
+  if (pid < 0 && started[0] >= 0)
+    flio.cpp_failure = std::string("can't start ") + program + ": " + std::strerror(fork_error);
   // The output file exists from the start (its name was reserved with
   // mkstemp); a command that failed and left it empty produced no output.
   bool ran = false;
   if (pid > 0) {
+    int why = 0;
+    ssize_t got;
+    while ((got = ::read(started[0], &why, sizeof why)) < 0 && errno == EINTR) {
+    }
     // Its end is awaited without reaping it, so that until the handler can
     // no longer reach it its process number stays its own.
     siginfo_t info{};
@@ -720,9 +754,15 @@ int cppopn(const char* source) {
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     struct stat st;
-    ran = (WIFEXITED(status) && WEXITSTATUS(status) == 0) ||
-          (::stat(outname.c_str(), &st) == 0 && st.st_size > 0);
+    if (got == static_cast<ssize_t>(sizeof why)) {
+      flio.cpp_failure = std::string("can't start ") + program + ": " + std::strerror(why);
+    } else {
+      ran = (WIFEXITED(status) && WEXITSTATUS(status) == 0) ||
+            (::stat(outname.c_str(), &st) == 0 && st.st_size > 0);
+      if (!ran) flio.cpp_failure = cpp_ending(program, status);
+    }
   }
+  if (started[0] >= 0) ::close(started[0]);
   if (!ran) ::unlink(outname.c_str());
   if (flio.localpass) {
     FILE* d = std::fopen(diagname.c_str(), "r");
@@ -740,14 +780,20 @@ int cppopn(const char* source) {
     }
   }
   ::unlink(diagname.c_str());
-  int unit = txtopn(outname.c_str(), 0, nullptr);
+  int unit = 0;
+  if (ran) {
+    unit = txtopn(outname.c_str(), 0, nullptr);
+    if (unit == 0) flio.cpp_failure = std::strerror(errno);
+  }
   // The open stream keeps the text once its name is gone.
   forget_cpp_temps();
   if (unit != 0) {
     flio.units[unit].temporary = true;
     return unit;
   }
-  if (flio.localpass) errf("@W-CPPOPN", "can't find cpp output for source file %s", source);
+  // The reason is the preprocessor's, not what the system last said.
+  if (flio.localpass)
+    errf("W-CPPOPN", "can't find cpp output for source file %s (%s)", source, flio.cpp_failure);
   flio.failedname = source;
   return 0;
 }

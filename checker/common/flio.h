@@ -82,6 +82,7 @@ struct FlioState {
   bool nosmashing;               // internal word "nosmashing": no kind 5
   bool localpass;                // the local pass runs (set by the driver)
   std::vector<std::string> cppargs;  // preprocessor program and its arguments (empty: none)
+  std::string cpp_failure;       // why the last cppopn gave no output
   int stdout_unit;               // unit bound to the standard output, 0 none
   std::string stdout_name;       // what the standard output writes: "stdout",
                                  // or the file it was redirected to

@@ -85,10 +85,31 @@ bool is_procedure(const locsym* s) {
 
 // Where the kind after the last literal's "_" starts.
 int32_t kind_col;
+// Whether the kinds of literals are reported (69, 638, 732).
+bool kind_reports = true;
+
+// The kind that a name gives a literal (after its "_", or before the quote
+// of a character literal): true with the value of a named constant whose
+// value is known. Any other name (a variable, a dummy argument, a
+// procedure, a name declared nowhere) is message 69 at col; but a name
+// declared nowhere in a unit that USEs a module outside the run may be
+// that module's constant, and is taken as one whose value is not known.
+bool kind_of_name(const char* name, int32_t len, int32_t col, int32_t* kind) {
+  if (len > MAX_NAME) len = MAX_NAME;
+  locsym* s = getsym(name, len, 2, 0);
+  if (s != nullptr && is_named_constant(s)) {
+    if (s->list == nullptr) return false;
+    *kind = static_cast<conval*>(s->list)->i;
+    return true;
+  }
+  bool undeclared = s == nullptr || (s->sclass == SC_UNK && (s->usage & QB_DUM) == 0);
+  if (kind_reports && !(undeclared && intf_may_come_from_module())) msg_at(69, col);
+  return false;
+}
 
 // "_" kind after a literal: the kind value, -1 when the kind is a named
-// constant whose value is not known (or, after message 69, a name of
-// another class), 0 when there is no "_".
+// constant whose value is not known (or, after message 69 or 638, no
+// kind), 0 when there is no "_".
 int32_t literal_kind(int32_t opts) {
   if (pstat[tk.stacol] != '_') return 0;
   TokenState keep = tk;
@@ -101,15 +122,14 @@ int32_t literal_kind(int32_t opts) {
     return v;
   }
   if (tk.toktyp == TT_NAME && (opts & GC_KINDNAMED)) {
-    int32_t len = tk.toksiz > MAX_NAME ? MAX_NAME : tk.toksiz;
-    locsym* s = getsym(reinterpret_cast<const char*>(pstat + tk.tokbeg), len, 2, 0);
-    if (s != nullptr && is_named_constant(s) && s->list != nullptr) {
-      return static_cast<conval*>(s->list)->i;
+    int32_t kind = 0;
+    if (!kind_of_name(reinterpret_cast<const char*>(pstat + tk.tokbeg), tk.toksiz, kind_col, &kind))
+      return -1;
+    if (kind < 0) {
+      if (kind_reports) msg_at(638, kind_col);
+      return -1;
     }
-    // A name that is known here but is no named constant; a name not
-    // known at all may come from a module, whose entities are not read.
-    if (s != nullptr && s->sclass != SC_UNK && !is_named_constant(s)) msg_at(69, kind_col);
-    return -1;
+    return kind;
   }
   tk = keep;
   return 0;
@@ -123,7 +143,7 @@ void apply_kind(dtdesc* type, int32_t tclass, int32_t kind) {
   if (kind < 0) return;
   int32_t saved = tk.errcol;
   tk.errcol = kind_col;
-  int32_t known = chk_kindparam(tclass, kind, 1);
+  int32_t known = chk_kindparam(tclass, kind, kind_reports ? 1 : 0);
   tk.errcol = saved;
   if (known == 0) return;
   int32_t code = adjust_dt_with_kind(tclass, kind);
@@ -254,6 +274,37 @@ namespace {
 bool structure_constructor(locsym* type);
 }  // namespace
 
+namespace {
+
+// The two parts of a complex literal after its "(", each a signed integer
+// or real literal, through the ")": false when they are none.
+bool complex_parts(int32_t opts, double part[2], uint8_t codes[2]) {
+  for (int32_t i = 0; i < 2; ++i) {
+    getokn();
+    bool neg = false;
+    if (tk.tok1 == '+' || tk.tok1 == '-') {
+      neg = tk.tok1 == '-';
+      getokn();
+    }
+    // Each part is a signed number: a "(" here is not looked into, so
+    // that nested parentheses are not read again at every level.
+    if (tk.tok1 == '(') return false;
+    dtdesc t{};
+    conval v{};
+    uint32_t ok = 0;
+    int32_t rc = getcon((opts & ~GC_NAMES) | GC_HAVETOKEN, &t, &v, &ok);
+    if (rc != 3 && rc != 4) return false;
+    part[i] = rc == 3 ? static_cast<double>(v.i) : v.d;
+    if (neg) part[i] = -part[i];
+    codes[i] = t.code;
+    getokn();
+    if (tk.tok1 != (i == 0 ? ',' : ')')) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 int32_t getcon(int32_t opts, dtdesc* type, conval* value, uint32_t* valok) {
   TokenState start = tk;
   if ((opts & GC_HAVETOKEN) == 0) getokn();
@@ -316,30 +367,23 @@ int32_t getcon(int32_t opts, dtdesc* type, conval* value, uint32_t* valok) {
     apply_kind(type, TC_INTEGER, literal_kind(opts));
     return 3;
   }
-  // A complex literal.
+  // A complex literal. Its parts are read once without the messages of
+  // their literals (a kind, a value too large), since a parenthesised
+  // expression that begins with a literal ((2.0_K + X)) is read again as an
+  // expression, which gives them; a complex literal reads its parts again
+  // with them.
   if (tk.tok1 == '(' && tk.toktyp == TT_OTHER) {
     double part[2] = {0, 0};
     uint8_t codes[2] = {0, 0};
-    for (int32_t i = 0; i < 2; ++i) {
-      getokn();
-      bool neg = false;
-      if (tk.tok1 == '+' || tk.tok1 == '-') {
-        neg = tk.tok1 == '-';
-        getokn();
-      }
-      // Each part is a signed number: a "(" here is not looked into, so
-      // that nested parentheses are not read again at every level.
-      if (tk.tok1 == '(') return restore();
-      dtdesc t{};
-      conval v{};
-      uint32_t ok = 0;
-      int32_t rc = getcon((opts & ~GC_NAMES) | GC_HAVETOKEN, &t, &v, &ok);
-      if (rc != 3 && rc != 4) return restore();
-      part[i] = rc == 3 ? static_cast<double>(v.i) : v.d;
-      if (neg) part[i] = -part[i];
-      codes[i] = t.code;
-      getokn();
-      if (tk.tok1 != (i == 0 ? ',' : ')')) return restore();
+    TokenState open = tk;
+    const bool reports = kind_reports;
+    kind_reports = false;
+    bool is_complex = complex_parts(opts & ~GC_REPORT, part, codes);
+    kind_reports = reports;
+    if (!is_complex) return restore();
+    if (reports) {
+      tk = open;
+      complex_parts(opts, part, codes);
     }
     uint8_t code = expr_default_code(5, 24);
     if (codes[0] == 9 || codes[1] == 9) code = 23;
@@ -459,15 +503,7 @@ int32_t getcon(int32_t opts, dtdesc* type, conval* value, uint32_t* valok) {
           kind = 1;
         }
       } else {
-        locsym* s = getsym(p, n, 2, 0);
-        if (s == nullptr || !is_named_constant(s)) {
-          msg_at(638, kcol);
-          kind = 1;
-        } else if (s->list != nullptr) {
-          kind = static_cast<conval*>(s->list)->i;
-        } else {
-          kind = 1;
-        }
+        if (!kind_of_name(p, n, kcol, &kind)) kind = 1;
       }
       getokn();
       return char_literal_of_kind(kind, kcol, type, value, valok);

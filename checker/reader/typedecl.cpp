@@ -746,6 +746,19 @@ int32_t shvardec_decl(const StmtCall& c) {
 
 namespace {
 
+// After the initial value of a declared entity (after "=", "=>" or between
+// "/" characters) has been read, which began at vcol: a pointer, an
+// allocatable or an intrinsic takes no value (648) but through "=>"; a
+// variable is set by it as by DATA (not a component of a type being
+// defined, nor a pointer, which "=>" only associates).
+void initial_value_read(locsym* s, int32_t vcol, int32_t namecol, bool pointer_init) {
+  if (!pointer_init && ((s->attrib & 0x10A) != 0 || s->squal == SQ_INTRINSIC)) {
+    msg_at(648, vcol);
+  } else if (dts.structdepth == 0 && !pointer_init) {
+    flaguse(s, QB_INIT, namecol);
+  }
+}
+
 // The attribute words and the entity list of a declaration of type d.
 int32_t declare_entities(int32_t tclass, const dtdesc& d) {
   uint32_t attrs = 0;
@@ -800,23 +813,24 @@ int32_t declare_entities(int32_t tclass, const dtdesc& d) {
           return skip_statement(), 0;
         }
         if (getmeta(EK_VALUE | EK_CONSTVAL | EK_ARRAYEXP | EK_STRUCT) == 0) return skip_statement(), 0;
-        if (!pointer_init && ((s->attrib & 0x10A) != 0 || s->squal == SQ_INTRINSIC)) {
-          msg_at(648, vcol);
-        } else if (attrs & 0x200) {
+        bool refused = !pointer_init && ((s->attrib & 0x10A) != 0 || s->squal == SQ_INTRINSIC);
+        if ((attrs & 0x200) && !refused)
           named_constant(s, vcol, namecol);
-        } else if (dts.structdepth == 0 && !pointer_init) {
-          // An initial value sets the variable as DATA would.
-          flaguse(s, QB_INIT, namecol);
-        }
+        else
+          initial_value_read(s, vcol, namecol, pointer_init);
       } else if (attrs & 0x200) {
         msg_at(33, tk.stacol);
         return skip_statement(), 0;
       } else if (next_char() == '/') {
-        if (ropt.Language != 1) msg_at(785, tk.stacol);
+        // The old form of an initial value, between "/" characters: it
+        // sets the variable as one after "=" does.
+        int32_t vcol = tk.stacol;
+        if (ropt.Language != 1) msg_at(785, vcol);
         getokn();
         do {
           getokn();
         } while (!tok_is('/') && !(tk.tok1 == 10 && tk.toktyp == TT_OTHER));
+        initial_value_read(s, vcol, namecol, false);
       }
       getokn();
       if (tok_is(',')) continue;

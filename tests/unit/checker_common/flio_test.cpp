@@ -229,8 +229,37 @@ TEST_F(FileUnits, PreprocessorComplaintsAreReported) {
   flio.localpass = true;
   EXPECT_EQ(cppopn(path("absent.F").c_str()), 0);
   EXPECT_NE(captured_report().find("tarvo (info): from cpp... "), std::string::npos);
-  EXPECT_NE(captured_report().find("can't find cpp output for source file " + path("absent.F")),
+  EXPECT_NE(captured_report().find("can't find cpp output for source file " + path("absent.F") +
+                                   " (cp ended with status 1)\n"),
             std::string::npos);
+}
+
+// The reason given is how the preprocessor ended, not what the system
+// last said about something else.
+TEST_F(FileUnits, PreprocessorFailuresGiveTheirReason) {
+  write_file("src.F", "      x = 1\n");
+  flio.localpass = true;
+  struct Row {
+    std::vector<std::string> command;
+    std::string reason;
+  };
+  const Row rows[] = {
+      {{"/nonexistent/cpp"}, "can't start /nonexistent/cpp: No such file or directory"},
+      {{"sh", "-c", "exit 5", "sh"}, "sh ended with status 5"},
+      {{"sh", "-c", "kill -TERM $$", "sh"}, "sh ended by signal 15, Terminated"},
+  };
+  for (const Row& row : rows) {
+    flio.cppargs = row.command;
+    errno = ENOTTY;  // a stale text that must not be given
+    EXPECT_EQ(cppopn(path("src.F").c_str()), 0);
+    EXPECT_EQ(flio.cpp_failure, row.reason);
+    EXPECT_NE(captured_report().find("can't find cpp output for source file " + path("src.F") + " (" +
+                                     row.reason + ")\n"),
+              std::string::npos)
+        << captured_report();
+  }
+  EXPECT_EQ(captured_report().find("ioctl"), std::string::npos);
+  flio.cppargs.clear();
 }
 
 TEST_F(FileUnits, FindFileThroughTheEnvironment) {

@@ -1,0 +1,3 @@
+      PROGRAM G
+      PRINT *, Y
+      END

@@ -1,0 +1,4 @@
+#include "missing.h"
+      PROGRAM P
+      PRINT *, 1
+      END
