@@ -1386,10 +1386,13 @@ void adjust_intf_sc(locsym* proc) {
   if (proc->sclass == SC_FUNC && proc->type.code != 0) {
     type = modtbl_copy_dt_to(block, proc->type);
     if (proc->type.code == DT_TYPE && proc->type.tag == 'q') {
-      const locsym* st = PGetQStructsym(&proc->type);
-      locsym* te = st != nullptr ? modtbl_getsym(st->name, static_cast<int32_t>(std::strlen(st->name)), 2,
-                                                 SC_STRUCT90, block->entry)
-                                 : nullptr;
+      // A type that no name reaches in the module is the result's all
+      // the same: its entry is made now if the module has none yet.
+      locsym* st = PGetQStructsym(&proc->type);
+      locsym* te = st == nullptr                ? nullptr
+                   : unnamed_type(st, block)    ? modtbl_copy_struct_to(st, block)
+                                                : modtbl_getsym(st->name, static_cast<int32_t>(std::strlen(st->name)),
+                                                                2, SC_STRUCT90, block->entry);
       if (te != nullptr) PSetQStructsym(&type, te); else type = default_integer();
     }
   }

@@ -162,3 +162,14 @@ subroutine own_type_handed_on
   own%j = v%i
   own = node(2)
 end subroutine own_type_handed_on
+subroutine private_result
+  use m, only: v
+  use relay_function
+  implicit none
+  type node
+    integer :: i
+  end type node
+  type(node) :: w
+  v = copy_of(v)
+  w%i = v%i
+end subroutine private_result

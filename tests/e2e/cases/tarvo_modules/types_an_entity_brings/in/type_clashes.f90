@@ -104,3 +104,13 @@ subroutine handed_on_name
   type(node) :: x
   x%j = 1
 end subroutine handed_on_name
+subroutine private_result_to_local
+  use m, only: v
+  use relay_function
+  implicit none
+  type node
+    integer :: i
+  end type node
+  type(node) :: w
+  w = copy_of(v)
+end subroutine private_result_to_local

@@ -64,3 +64,15 @@ module keeps_own
   end type node
   type(node) :: own
 end module keeps_own
+module relay_function
+  use m
+  implicit none
+  private
+  public :: copy_of
+contains
+  function copy_of(x) result(y)
+    type(node), intent(in) :: x
+    type(node) :: y
+    y = x
+  end function copy_of
+end module relay_function
