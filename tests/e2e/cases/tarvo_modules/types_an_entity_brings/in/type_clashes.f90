@@ -114,3 +114,18 @@ subroutine private_result_to_local
   type(node) :: w
   w = copy_of(v)
 end subroutine private_result_to_local
+subroutine host_own
+  implicit none
+  type node
+    integer :: i
+  end type node
+  type(node) :: w
+  w%i = 1
+  call inner
+contains
+  subroutine inner
+    use m, only: v
+    w%i = v%i
+    w = v
+  end subroutine inner
+end subroutine host_own
