@@ -173,3 +173,15 @@ subroutine private_result
   v = copy_of(v)
   w%i = v%i
 end subroutine private_result
+subroutine gauge_user
+  use deep, only: reading
+  implicit none
+  type station
+    sequence
+    integer :: id
+  end type station
+  type(reading) :: q
+  type(station) :: s
+  q%at = s
+  s = q%at
+end subroutine gauge_user

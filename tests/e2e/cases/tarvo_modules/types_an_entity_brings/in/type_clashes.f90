@@ -129,3 +129,14 @@ contains
     w = v
   end subroutine inner
 end subroutine host_own
+subroutine gauge_mismatch
+  use deep, only: reading
+  implicit none
+  type station
+    sequence
+    real :: id
+  end type station
+  type(reading) :: q
+  type(station) :: s
+  q%at = s
+end subroutine gauge_mismatch
