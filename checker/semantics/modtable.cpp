@@ -513,9 +513,6 @@ void append_listed(int32_t sc, const void* at, locsym* copy, locsym* holder, qli
   tail = next;
 }
 
-// Copies root (a symbol from step start, a structure type from step
-// type_start) into the table with everything it refers to, depth first
-// on a stack of its own; returns root's entry, or null.
 // A derived type that the module exports only for the entities that need
 // it: one it keeps PRIVATE, or one that no name reached in the module.
 bool unnamed_type(const locsym* sym, const modblock* block) {
@@ -535,6 +532,9 @@ locsym* unnamed_entry(const locsym* sym) {
   return e;
 }
 
+// Copies root (a symbol from step start, a structure type from step
+// type_start) into the table with everything it refers to, depth first
+// on a stack of its own; returns root's entry, or null.
 locsym* copy_into_table(locsym* root, modblock* block, CopyFrame::Step first) {
   CopyStack<CopyFrame> st;
   st.call(CopyFrame{root, first});
