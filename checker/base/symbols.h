@@ -186,6 +186,12 @@ inline int32_t flagged_result_rank(uint8_t flagbyte) {
 // Extra-flag bit of an entity that a USE ... ONLY list brought in (on a
 // module symbol: its first USE had ONLY).
 constexpr uint32_t EXTRA_USE_ONLY = 0x20000;
+// Extra-flag bit of a derived type that no name reaches, there only because
+// an entity needs it: in the module table, a type the module keeps PRIVATE
+// or had so itself; in a unit, a type that a USE brought for an entity's
+// type or a component's without making its name accessible (an ONLY list
+// that does not name it).
+constexpr uint32_t EXTRA_UNNAMED = 0x200000;
 
 // One component of a type's list (hung from the type symbol's list).
 struct FieldNode {

@@ -401,8 +401,10 @@ void use_entity(locsym* entry, const UseName& local, bool rename, bool report, b
   auto* had = static_cast<locsym*>(entry->modcopy);
   bool own_name = !rename && in_only && had != nullptr && std::strcmp(had->name, entry->name) != 0;
   if (!rename && !own_name) {
+    // A type that came for an entity's sake only takes its name now.
+    bool unnamed = had != nullptr && (had->extra & EXTRA_UNNAMED) != 0;
     l = modtbl_copy_locsym_from(entry);
-    if (l == nullptr || l == had) return;
+    if (l == nullptr || (l == had && !unnamed)) return;
   } else {
     const char* text = rename ? local.text : entry->name;
     int32_t len = rename ? local.len : static_cast<int32_t>(std::strlen(entry->name));

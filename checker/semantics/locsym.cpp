@@ -107,6 +107,25 @@ locsym* getsym_in_scope(const char* name, int32_t len, int32_t flags, int32_t cl
   return nullptr;
 }
 
+// Appends s to the current level's creation order and links it into
+// bucket between prev (null: at the head) and next.
+static void link_into_level(locsym* s, int32_t bucket, locsym* next, locsym* prev) {
+  loc_scope& lv = Scope[Status.scope_level];
+  if (lv.tail == nullptr) {
+    lv.head = s;
+  } else {
+    lv.tail->snext = s;
+  }
+  lv.tail = s;
+  s->hnext = next;
+  if (prev == nullptr) {
+    lv.bucket[bucket] = s;
+    lv.used[bucket / 64] |= uint64_t{1} << (bucket % 64);
+  } else {
+    prev->hnext = s;
+  }
+}
+
 locsym* loc_addsym(const char* name, int32_t len, int32_t flags, int32_t cls, int32_t bucket,
                    locsym* next, locsym* prev) {
   locsym* s = local_new<locsym>();
@@ -119,24 +138,24 @@ locsym* loc_addsym(const char* name, int32_t len, int32_t flags, int32_t cls, in
   s->line = static_cast<uint32_t>(rsrc.codlno);
   s->owner = prgnam != nullptr ? prgnam : s;
   s->attrib = Status.interface != 0 ? 0x4000000u : 0u;
-  if (cls >= 0) {
-    loc_scope& lv = Scope[Status.scope_level];
-    if (lv.tail == nullptr) {
-      lv.head = s;
-    } else {
-      lv.tail->snext = s;
-    }
-    lv.tail = s;
-    s->hnext = next;
-    if (prev == nullptr) {
-      lv.bucket[bucket] = s;
-      lv.used[bucket / 64] |= uint64_t{1} << (bucket % 64);
-    } else {
-      prev->hnext = s;
-    }
-  }
+  if (cls >= 0) link_into_level(s, bucket, next, prev);
   if (len >= 7 && (flags & 2) == 0) cksymlen(len);
   return s;
+}
+
+bool loc_give_name(locsym* s) {
+  if (s == nullptr || s->name == nullptr || Status.scope_level < 1 || Status.scope_level > MAX_SCOPES) return false;
+  int32_t len = static_cast<int32_t>(std::strlen(s->name));
+  int32_t bucket = hashy(s->name, len);
+  locsym* stop = nullptr;
+  locsym* prev = nullptr;
+  if (getsym_in_scope(s->name, len, 2, name_space(s->sclass), bucket, Status.scope_level, &stop, &prev) != nullptr)
+    return false;
+  if (prev == nullptr && stop == nullptr) {
+    for (locsym* t = Scope[Status.scope_level].bucket[bucket]; t != nullptr; t = t->hnext) prev = t;
+  }
+  link_into_level(s, bucket, stop, prev);
+  return true;
 }
 
 locsym* getsym(const char* name, int32_t len, int32_t flags, int32_t cls) {

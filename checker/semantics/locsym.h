@@ -20,6 +20,11 @@ locsym* getsym_in_scope(const char* name, int32_t len, int32_t flags, int32_t cl
 locsym* loc_addsym(const char* name, int32_t len, int32_t flags, int32_t cls, int32_t bucket,
                    locsym* next, locsym* prev);
 int32_t chk_scope(const locsym* sym, int32_t level, int32_t flags);
+// Links a record made without a name in the scope (as a field or an
+// intrinsic placeholder is made) into the current level under its name;
+// false, and nothing linked, when the level has a record of that name in
+// its name space already.
+bool loc_give_name(locsym* s);
 
 // Records a use: the symbol (or the outermost record of a field), its
 // pointer when it is a pointee, and the members that share its storage

@@ -513,6 +513,25 @@ void append_listed(int32_t sc, const void* at, locsym* copy, locsym* holder, qli
   tail = next;
 }
 
+// A derived type that the module exports only for the entities that need
+// it: one it keeps PRIVATE, or one that no name reached in the module.
+bool unnamed_type(const locsym* sym, const modblock* block) {
+  return sym->sclass == SC_STRUCT90 && sym->squal != SQ_STRUCTFLD &&
+         ((sym->extra & EXTRA_UNNAMED) != 0 || is_private(sym, block));
+}
+
+// A new entry for such a type: outside the name index, so that no lookup
+// by name and no USE of the whole module finds it; the types of the
+// entries that need it lead to it.
+locsym* unnamed_entry(const locsym* sym) {
+  locsym* e = mod_new<locsym>();
+  e->name = copy_text(module_pool(), sym->name, std::strlen(sym->name));
+  e->type.tag = 'p';
+  e->line = static_cast<uint32_t>(rsrc.codlno);
+  e->extra |= EXTRA_UNNAMED;
+  return e;
+}
+
 // Copies root (a symbol from step start, a structure type from step
 // type_start) into the table with everything it refers to, depth first
 // on a stack of its own; returns root's entry, or null.
@@ -564,7 +583,9 @@ locsym* copy_into_table(locsym* root, modblock* block, CopyFrame::Step first) {
       case CopyFrame::entry: {
         bool field = sym->squal == SQ_STRUCTFLD;
         int32_t len = static_cast<int32_t>(std::strlen(sym->name));
-        locsym* e = modtbl_getsym(sym->name, len, 3, field ? -1 : TransSC(sym->sclass), block->entry);
+        locsym* e = unnamed_type(sym, block) ? unnamed_entry(sym)
+                                               : modtbl_getsym(sym->name, len, 3, field ? -1 : TransSC(sym->sclass),
+                                                               block->entry);
         // A procedure named in an access statement before CONTAINS was
         // exported then as an untyped variable: its definition takes that
         // entry over.
@@ -859,6 +880,9 @@ struct UseFrame {
   qlist* pool = nullptr;     // the pool of the local's dependent data
   const void* at = nullptr;  // the member or component being copied
   void** tail = nullptr;     // where the local's next member node goes
+  // Copied for the type of another copy, not by its name: made without
+  // a name in the unit.
+  bool unnamed = false;
 };
 
 // The local symbol of an entry that the unit has copied already, with the
@@ -892,6 +916,7 @@ locsym* copy_from_table(UseFrame root) {
           st.finish(static_cast<locsym*>(entry->modcopy));
         } else {
           f.step = UseFrame::start;
+          f.unnamed = true;
         }
         break;
       case UseFrame::start:
@@ -918,7 +943,8 @@ locsym* copy_from_table(UseFrame root) {
       case UseFrame::local_found: {
         bool field = entry->squal == SQ_STRUCTFLD;
         int32_t len = static_cast<int32_t>(std::strlen(entry->name));
-        locsym* local = getsym(entry->name, len, 3, field ? -1 : TransSC(entry->sclass));
+        locsym* local = getsym(entry->name, len, 3, field || f.unnamed ? -1 : TransSC(entry->sclass));
+        if (f.unnamed && local != nullptr) local->extra |= EXTRA_UNNAMED;
         if (local == nullptr) {
           st.finish(nullptr);
           break;
@@ -1058,7 +1084,13 @@ locsym* copy_from_table(UseFrame root) {
 
 locsym* modtbl_copy_struct_from(locsym* type) { return copy_from_table(UseFrame{type, UseFrame::type_start}); }
 
-locsym* modtbl_copy_locsym_from(locsym* entry) { return copy_from_table(UseFrame{entry, UseFrame::start}); }
+// Copied by its name, a type that came earlier for an entity's sake only
+// takes its name in the unit now.
+locsym* modtbl_copy_locsym_from(locsym* entry) {
+  locsym* l = copy_from_table(UseFrame{entry, UseFrame::start});
+  if (l != nullptr && (l->extra & EXTRA_UNNAMED) && loc_give_name(l)) l->extra &= ~EXTRA_UNNAMED;
+  return l;
+}
 
 void modtbl_copy_locsym(locsym* entry, locsym* local, qlist* pool) {
   copy_from_table(UseFrame{entry, UseFrame::copy, local, pool});
@@ -1354,10 +1386,13 @@ void adjust_intf_sc(locsym* proc) {
   if (proc->sclass == SC_FUNC && proc->type.code != 0) {
     type = modtbl_copy_dt_to(block, proc->type);
     if (proc->type.code == DT_TYPE && proc->type.tag == 'q') {
-      const locsym* st = PGetQStructsym(&proc->type);
-      locsym* te = st != nullptr ? modtbl_getsym(st->name, static_cast<int32_t>(std::strlen(st->name)), 2,
-                                                 SC_STRUCT90, block->entry)
-                                 : nullptr;
+      // A type that no name reaches in the module is the result's all
+      // the same: its entry is made now if the module has none yet.
+      locsym* st = PGetQStructsym(&proc->type);
+      locsym* te = st == nullptr                ? nullptr
+                   : unnamed_type(st, block)    ? modtbl_copy_struct_to(st, block)
+                                                : modtbl_getsym(st->name, static_cast<int32_t>(std::strlen(st->name)),
+                                                                2, SC_STRUCT90, block->entry);
       if (te != nullptr) PSetQStructsym(&type, te); else type = default_integer();
     }
   }
