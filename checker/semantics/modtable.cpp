@@ -859,6 +859,7 @@ struct UseFrame {
   qlist* pool = nullptr;     // the pool of the local's dependent data
   const void* at = nullptr;  // the member or component being copied
   void** tail = nullptr;     // where the local's next member node goes
+  bool as_type = false;      // a structure type reached through the type of a copy
 };
 
 // The local symbol of an entry that the unit has copied already, with the
@@ -872,6 +873,17 @@ locsym* copied_already(const locsym* entry) {
     if (t != nullptr && t->modcopy == nullptr) return nullptr;
   }
   return static_cast<locsym*>(entry->modcopy);
+}
+
+// The same entity of the module reached by another USE: a copy of the
+// entry (under its name in the module that defined it), not a name of the
+// unit's own or another module's.
+bool same_used_entity(const locsym* local, const locsym* entry) {
+  if ((local->attrib & 0x8000u) == 0) return false;
+  const locsym* home = entry->homemod != nullptr ? entry->homemod : entry->owner;
+  const char* a = local->homename != nullptr ? local->homename : local->name;
+  const char* b = entry->homename != nullptr ? entry->homename : entry->name;
+  return local->homemod == home && a != nullptr && b != nullptr && std::strcmp(a, b) == 0;
 }
 
 // Copies root (an entry from step start, a structure type from step
@@ -892,6 +904,7 @@ locsym* copy_from_table(UseFrame root) {
           st.finish(static_cast<locsym*>(entry->modcopy));
         } else {
           f.step = UseFrame::start;
+          f.as_type = true;
         }
         break;
       case UseFrame::start:
@@ -924,6 +937,14 @@ locsym* copy_from_table(UseFrame root) {
           break;
         }
         if (local->extra & 4) local->sclass = 0;
+        if (local->sclass != 0 && f.as_type && local != entry->modcopy && !same_used_entity(local, entry)) {
+          // A structure type that a copy's type names, whose name stands
+          // here for something else (the unit's own type, another
+          // module's): the type is a symbol that no name reaches.
+          local = local_new<locsym>();
+          local->name = copy_text(local_pool(), entry->name, std::strlen(entry->name));
+          local->line = static_cast<uint32_t>(rsrc.codlno);
+        }
         if (local->sclass != 0) {
           st.finish(local);
           break;
