@@ -35,6 +35,9 @@ constexpr uint32_t EXTRA_VISIT_STRUCT = 32;  // its type being copied
 constexpr uint32_t EXTRA_IN_RECORD = 0x40000;  // an entry an interface or operator record names
 constexpr uint32_t EXTRA_LATE_USE = 0x80000;   // brought in by name after its module's first export
 constexpr uint32_t EXTRA_DETACHED = 0x100000;  // an entry no name reaches: the module keeps it PRIVATE
+// A structure type that no name reaches: a copy's type whose name stands
+// for another entity where it was copied (a local symbol, and its entry).
+constexpr uint32_t EXTRA_UNNAMED = 0x200000;
 
 qlist* module_pool() {
   if (qlist* q = qfind("module")) return q;
@@ -564,7 +567,16 @@ locsym* copy_into_table(locsym* root, modblock* block, CopyFrame::Step first) {
       case CopyFrame::entry: {
         bool field = sym->squal == SQ_STRUCTFLD;
         int32_t len = static_cast<int32_t>(std::strlen(sym->name));
-        locsym* e = modtbl_getsym(sym->name, len, 3, field ? -1 : TransSC(sym->sclass), block->entry);
+        locsym* e = nullptr;
+        if (!field && (sym->extra & EXTRA_UNNAMED)) {
+          // Its entry is reached through the types that name it, as the
+          // type itself is.
+          e = mod_new<locsym>();
+          e->name = copy_text(module_pool(), sym->name, static_cast<size_t>(len));
+          e->extra |= EXTRA_UNNAMED;
+        } else {
+          e = modtbl_getsym(sym->name, len, 3, field ? -1 : TransSC(sym->sclass), block->entry);
+        }
         // A procedure named in an access statement before CONTAINS was
         // exported then as an untyped variable: its definition takes that
         // entry over.
@@ -931,19 +943,23 @@ locsym* copy_from_table(UseFrame root) {
       case UseFrame::local_found: {
         bool field = entry->squal == SQ_STRUCTFLD;
         int32_t len = static_cast<int32_t>(std::strlen(entry->name));
-        locsym* local = getsym(entry->name, len, 3, field ? -1 : TransSC(entry->sclass));
-        if (local == nullptr) {
+        // A structure type that a copy's type names is a symbol that no
+        // name reaches where its module had none for it, or where its name
+        // stands here for something else (the unit's own type, another
+        // module's).
+        bool unnamed = !field && (entry->extra & EXTRA_UNNAMED) != 0;
+        locsym* local = unnamed ? nullptr : getsym(entry->name, len, 3, field ? -1 : TransSC(entry->sclass));
+        if (local == nullptr && !unnamed) {
           st.finish(nullptr);
           break;
         }
-        if (local->extra & 4) local->sclass = 0;
-        if (local->sclass != 0 && f.as_type && local != entry->modcopy && !same_used_entity(local, entry)) {
-          // A structure type that a copy's type names, whose name stands
-          // here for something else (the unit's own type, another
-          // module's): the type is a symbol that no name reaches.
+        if (local != nullptr && (local->extra & 4)) local->sclass = 0;
+        if (unnamed ||
+            (local->sclass != 0 && f.as_type && local != entry->modcopy && !same_used_entity(local, entry))) {
           local = local_new<locsym>();
           local->name = copy_text(local_pool(), entry->name, std::strlen(entry->name));
           local->line = static_cast<uint32_t>(rsrc.codlno);
+          local->extra |= EXTRA_UNNAMED;
         }
         if (local->sclass != 0) {
           st.finish(local);

@@ -197,3 +197,48 @@ contains
     va = l
   end subroutine pointers
 end program nest_unit
+module nest_mix
+  use nest_a
+  use nest_name, only: t_name => t, d_name => deep
+  implicit none
+end module nest_mix
+subroutine mixed
+  use nest_mix
+  implicit none
+  type(t) :: va
+  type(t_name) :: vn
+  type(deep) :: da
+  type(d_name) :: dn
+  va = vn
+  dn = da
+end subroutine mixed
+module nest_mix2
+  use nest_name, only: t_name => t, d_name => deep
+  use nest_a
+  implicit none
+end module nest_mix2
+subroutine mixed2
+  use nest_mix2
+  implicit none
+  type(t) :: va
+  type(t_name) :: vn
+  type(deep) :: da
+  type(d_name) :: dn
+  va = vn
+  dn = da
+end subroutine mixed2
+subroutine mixed3
+  use nest_name, only: t_name => t, d_name => deep
+  use nest_same, only: t_same => t
+  use nest_a
+  implicit none
+  type(t) :: va
+  type(t_name) :: vn
+  type(t_same) :: vs
+  type(deep) :: da
+  type(d_name) :: dn
+  va = vn
+  dn = da
+  vs = va
+  vn = vs
+end subroutine mixed3
