@@ -1,0 +1,5 @@
+      SUBROUTINE ADD(N)
+      INTEGER N
+      INCLUDE 'k.inc'
+      N = N + K
+      END

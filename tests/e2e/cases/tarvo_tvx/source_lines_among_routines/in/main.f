@@ -1,0 +1,5 @@
+      PROGRAM MAIN
+      INTEGER N
+      N = 1
+      CALL ADD(N)
+      END
