@@ -98,3 +98,22 @@ contains
     print *, v%i
   end subroutine inner
 end subroutine nested_host
+
+subroutine twice_used
+  use um
+  implicit none
+  type(tm) :: hx
+  hx%i = 1
+  call inner
+  print *, hx%i, v%i
+contains
+  subroutine inner
+    use um
+    type(tm) :: y
+    y = hx
+    v = y
+    hx = v
+    w = hx
+    call up(hx)
+  end subroutine inner
+end subroutine twice_used
