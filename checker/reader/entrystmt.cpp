@@ -89,16 +89,19 @@ int32_t shentry(const StmtCall& c) {
     msg_at(24, namecol);
     return skip_statement(), 0;
   }
-  // A name only typed so far may become an entry name, keeping its type.
-  bool only_declared = (s->usage & ~static_cast<uint32_t>(QB_DECL)) == 0 && s->arrspec == nullptr &&
-                       s->attrib == 0;
+  bool function = unit.prgtyp == 5;
+  // A name only declared so far may become an entry name, keeping its
+  // type; in a function also its DIMENSION (an array-valued entry) and
+  // POINTER, which a function result may have.
+  uint32_t result_attrs = function ? 0x1u | ATTR_POINTER : 0u;
+  bool only_declared = (s->usage & ~static_cast<uint32_t>(QB_DECL)) == 0 &&
+                       (function || s->arrspec == nullptr) && (s->attrib & ~result_attrs) == 0;
   bool fresh = s->sclass == SC_UNK || (s->sclass == SC_VAR && only_declared);
   if (!fresh) {
     xrefit(s, 64, namecol);
     msg_at(22, namecol);
     return skip_statement(), 0;
   }
-  bool function = unit.prgtyp == 5;
   s->sclass = static_cast<uint8_t>(function ? SC_FUNC : SC_SUB);
   if (!add_entry(s)) return skip_statement(), 0;
   flaguse(s, QB_SET | QB_DECL, namecol);
@@ -109,10 +112,13 @@ int32_t shentry(const StmtCall& c) {
   if (Status.scope_level >= 2) note_contained_end(s);
   read_unit_tail(s, function ? 5 : 6, true);
   // The type of a function entry: its own, else its RESULT name's (the
-  // unit's END gives it a result typed later), else its implicit type.
+  // unit's END gives it a result typed later), else its implicit type. In
+  // the specification part a type statement may still type it, as it may
+  // the function's name: it stays untyped until it is used or the unit
+  // ends.
   const locsym* r = static_cast<const locsym*>(s->locdata);
   if (function && s->type.code == 0 && r != nullptr && r != s && r->type.code != 0) s->type = r->type;
-  if (function && s->type.code == 0 && (r == nullptr || r == s)) imptypit(s, namecol);
+  if (function && s->type.code == 0 && (r == nullptr || r == s) && unit.spec_closed) imptypit(s, namecol);
   if (function && s->locdata == nullptr) hidefuncvar(s);
   return 0;
 }

@@ -163,6 +163,14 @@ int32_t shasn(const StmtCall& c) {
   return 0;
 }
 
+// A name of the module that only its PUBLIC or PRIVATE statement gave so
+// far, met in a procedure the module contains: one of the module's
+// procedures.
+static bool module_access_only(const locsym* s) {
+  return Status.scope_level > 1 && s->owner != nullptr && s->owner->sclass == SC_MODULE &&
+         s->usage == QB_DECL && (s->attrib == 0x1000 || s->attrib == 0x800);
+}
+
 // Whether a variable may be named by CALL; 22 when it is plainly data.
 // notice tells whether the call is a portability notice.
 static bool callable_variable(const locsym* s, bool& notice) {
@@ -173,10 +181,7 @@ static bool callable_variable(const locsym* s, bool& notice) {
   notice = true;
   const locsym* own = s->owner;
   if (own == nullptr) return true;
-  if (Status.scope_level > 1 && own->sclass == SC_MODULE && s->usage == QB_DECL &&
-      (s->attrib == 0x1000 || s->attrib == 0x800)) {
-    notice = false;
-  }
+  if (module_access_only(s)) notice = false;
   if (own->sclass == SC_PROG && s->attrib == 0x8000) notice = false;
   return true;
 }
@@ -192,11 +197,64 @@ static bool call_names_intrinsic(const locsym* s) {
   return p != nullptr && isIntrinsicSub((*p)->iclass) != 0;
 }
 
+// Whether CALL may name s (false: message 22); notice tells whether the
+// call is a portability notice.
+static bool call_accepts(const locsym* s, bool& notice) {
+  notice = false;
+  switch (s->sclass) {
+    case SC_UNK:
+    case SC_EXT:
+    case SC_SUB:
+    case SC_INTERFACE:
+      return true;
+    case SC_FUNC:
+      notice = (s->usage & QB_SET) == 0;
+      return notice;
+    case SC_VAR:
+      return callable_variable(s, notice);
+    default:
+      return false;
+  }
+}
+
+// A host's data entity (variable, array, named constant, record) is no
+// procedure for CALL to name.
+static bool host_data(const locsym* s) {
+  static const int32_t data[] = {SC_PAR, SC_VAR, SC_REC, SC_PAR90, SC_PAR90REC, SC_REC90};
+  for (int32_t c : data)
+    if (s->sclass == c) return s->squal != SQ_DUMRTN && !module_access_only(s);
+  return false;
+}
+
+// CALL of a host's entity in a contained unit. A data entity of the host
+// is not what CALL names: the call names a procedure of the unit's own (a
+// procedure the unit contains, else an external one), as a call of a name
+// the host does not have does, and the host's entity keeps its meaning.
+// Any other entity the call could not name (a module, a function) gets a
+// symbol of the unit's own too, and its message 22 waits for the END that
+// settles whether the unit contains a procedure of that name, which hides
+// the host's entity. A name that only the module's PUBLIC or PRIVATE
+// statement gave so far stays the module's (its procedure).
+static locsym* call_past_host_entity(locsym* s, int32_t col) {
+  if (Status.interface != 0 || Status.scope_level < 2 || !may_gain_contained()) return s;
+  int32_t len = static_cast<int32_t>(std::strlen(s->name));
+  if (getsym(s->name, len, 2 | GETSYM_OWN_LEVEL, 0) != nullptr) return s;
+  bool notice = false;
+  bool data = host_data(s);
+  bool refused = !data && !call_accepts(s, notice);
+  if (!refused && !data) return s;
+  locsym* own = getsym(s->name, len, 1 | 2 | GETSYM_OWN_LEVEL, 0);
+  if (own == nullptr) return s;
+  if (refused) hold_intrinsic_messages(own, {hold_at(22, col)});
+  return own;
+}
+
 int32_t shcall(const StmtCall& c) {
   if (!tstord(c.lowest, c.cls)) return skip_statement(), 0;
   int32_t col;
   locsym* s = next_name_symbol(col);
   if (s == nullptr) return 0;
+  s = call_past_host_entity(s, col);
   if (tvx_pass()) {
     // The database counts columns from 1.
     int32_t line = 0;
@@ -204,26 +262,8 @@ int32_t shcall(const StmtCall& c) {
     int32_t srcline = line >= 0 && line < MAX_STMT_LINES ? stmtlines.lineno[line] : rsrc.statsrclno;
     CTVX_GenRCALL(s, CTVX_GetCurrentFileId(), srcline, ncol);
   }
-  bool accepted = true;
   bool notice = false;
-  switch (s->sclass) {
-    case SC_UNK:
-    case SC_EXT:
-    case SC_SUB:
-    case SC_INTERFACE:
-      break;
-    case SC_FUNC:
-      accepted = (s->usage & QB_SET) == 0;
-      notice = accepted;
-      break;
-    case SC_VAR:
-      accepted = callable_variable(s, notice);
-      break;
-    default:
-      accepted = false;
-      break;
-  }
-  if (!accepted) {
+  if (!call_accepts(s, notice)) {
     tk.errcol = col;
     rd_errmsg(22);
     xrefit(s, 64, col);

@@ -95,7 +95,8 @@ bool hold_rank_message(int32_t n, int32_t col);
 // unit, or taken by its host from its references alone): the messages of
 // the reference wait (in their place in the report) for the END that
 // settles it, dropped when a procedure of that name is contained there,
-// and given when none is by the outermost END.
+// and given when none is by the outermost END. CALL holds its message 22
+// for a host's entity so too, on the unit's own symbol of that name.
 bool intrinsic_may_wait(const locsym* sym);
 void hold_intrinsic_messages(const locsym* sym, std::vector<int32_t> slots);
 // The symbol a function reference of a contained unit takes for sym: a

@@ -898,6 +898,30 @@ locsym* copied_already(const locsym* entry) {
   return static_cast<locsym*>(entry->modcopy);
 }
 
+// The same entity of the module reached by another USE: a copy of the
+// entry (under its name in the module that defined it), not a name of the
+// unit's own or another module's.
+bool same_used_entity(const locsym* local, const locsym* entry) {
+  if ((local->attrib & 0x8000u) == 0) return false;
+  const locsym* home = entry->homemod != nullptr ? entry->homemod : entry->owner;
+  const char* a = local->homename != nullptr ? local->homename : local->name;
+  const char* b = entry->homename != nullptr ? entry->homename : entry->name;
+  return local->homemod == home && a != nullptr && b != nullptr && std::strcmp(a, b) == 0;
+}
+
+// The local symbol of the entry's name that a copy fills or keeps. In a
+// contained procedure the USE makes a name of the procedure's own, hiding
+// a host's entity of that name; the host's copy of the same entity serves
+// as it is.
+locsym* local_of_entry(const locsym* entry, int32_t len) {
+  int32_t space = TransSC(entry->sclass);
+  if (Status.scope_level <= 1 || Status.interface == 2) return getsym(entry->name, len, 3, space);
+  if (locsym* own = getsym(entry->name, len, 2 | GETSYM_OWN_LEVEL, space)) return own;
+  locsym* outer = getsym(entry->name, len, 2, space);
+  if (outer != nullptr && same_used_entity(outer, entry)) return outer;
+  return getsym(entry->name, len, 3 | GETSYM_OWN_LEVEL, space);
+}
+
 // Copies root (an entry from step start, a structure type from step
 // type_start, or an entry into a given local symbol from step copy) into
 // the local symbol table, depth first on a stack of its own; returns the
@@ -943,7 +967,7 @@ locsym* copy_from_table(UseFrame root) {
       case UseFrame::local_found: {
         bool field = entry->squal == SQ_STRUCTFLD;
         int32_t len = static_cast<int32_t>(std::strlen(entry->name));
-        locsym* local = getsym(entry->name, len, 3, field || f.unnamed ? -1 : TransSC(entry->sclass));
+        locsym* local = field || f.unnamed ? getsym(entry->name, len, 3, -1) : local_of_entry(entry, len);
         if (f.unnamed && local != nullptr) local->extra |= EXTRA_UNNAMED;
         if (local == nullptr) {
           st.finish(nullptr);
