@@ -328,7 +328,9 @@ symbol_entry* resolve_alias_link(symbol_entry* link) {
   // Only a use at the link's own level makes it a name of that level: the
   // variables of its inner levels, in its link word, are theirs. An external
   // procedure that they call is one, that of the outermost level.
-  if (!used_at_own_level(link) && !(link->flags & symf_proc_ref)) return nullptr;
+  bool own_use = used_at_own_level(link);
+  if (!own_use && !(link->flags & symf_proc_ref)) return nullptr;
+  if (!own_use) link->flags |= symf_inner_uses_only;
   uint32_t uses = link_use_flags(link);
   type* carried = static_cast<type*>(link->entity.get());
   symbol_set_class(link, sym_undeclared);

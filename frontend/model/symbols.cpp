@@ -421,8 +421,11 @@ void scope_end_unit() {
       bool exported_class = s->cls <= sym_internal_function ||
                             (s->cls >= sym_specific_intrinsic && s->cls <= sym_intrinsic_subroutine) ||
                             s->cls == sym_generic || s->cls == sym_namelist;
+      // An external procedure that only the module's procedures reference
+      // is theirs, not a name of the module.
+      bool declared_here = !(s->flags & symf_inner_uses_only);
       if ((s->flags & symf_public) && (s->flags & symf_in_scope) && !(s->flags & symf_unresolved) &&
-          exported_class) {
+          declared_here && exported_class) {
         s->next_same_level = nullptr;
         if (tail)
           tail->next_same_level = s;

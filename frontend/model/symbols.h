@@ -62,6 +62,10 @@ enum : uint32_t {
   symf_proc_ref = 1u << 14,         // referenced as a procedure
   symf_called = 1u << 15,           // called by CALL
   symf_use_clash = 1u << 16,        // USE bound it to two different module entities
+  // Made from the uses of contained procedures alone (an external procedure
+  // that they reference): no statement of this level declares it, so a
+  // module does not export it.
+  symf_inner_uses_only = 1u << 17,
 };
 // Host link and forward derived type (classes 31, 21): the second class word
 // keeps the referenced and used-in-bounds flags of the link's own uses.

@@ -123,8 +123,8 @@ TEST_F(XrefTest, ALinkThatBecomesAProcedureTakesOnlyItsOwnLines) {
     }
     scope_end_unit();
   }
-  // The external W's lines wait for the host, where W may still become a
-  // procedure or a variable of the host's; the internal W's go with them.
+  // The lines about the host's W wait for the host to end: until then a
+  // procedure it defines later may still take the name.
   EXPECT_EQ(written(), "");
   scope_end_unit();
   EXPECT_EQ(written(), "1 W R t.f90 4 5\n2 W R t.f90 7 5\n2 W D t.f90 9 16\n1 W R t.f90 12 5\n");
